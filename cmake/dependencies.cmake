@@ -1,0 +1,25 @@
+# Every library comes from Debian's archive; scripts/install-deps installs them.
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(muparser CONFIG REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(PHYSFS REQUIRED IMPORTED_TARGET physfs)
+pkg_check_modules(YAML REQUIRED IMPORTED_TARGET yaml-0.1)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(GVC REQUIRED IMPORTED_TARGET libgvc)
+
+# libsquish's .pc file has an empty prefix, so it is found by hand.
+find_library(SQUISH_LIB squish REQUIRED)
+find_path(SQUISH_INC squish.h REQUIRED)
+add_library(vn_squish INTERFACE)
+target_link_libraries(vn_squish INTERFACE ${SQUISH_LIB})
+target_include_directories(vn_squish SYSTEM INTERFACE ${SQUISH_INC})
+
+if(VN_BUILD_TESTS OR VN_BUILD_BENCH)
+  find_package(GTest CONFIG REQUIRED)
+  find_package(benchmark CONFIG REQUIRED)
+endif()

@@ -1,0 +1,38 @@
+# Helpers that give every library, program, test and benchmark the same settings.
+
+set(VN_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+
+# vn_add_module(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+# Makes the static library vn_<name>. Headers are included by their path from the
+# repository root ("engine/core/variant.h"), so every include shows its layer.
+function(vn_add_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(vn_${name} STATIC ${ARG_SOURCES})
+  target_include_directories(vn_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(vn_${name} PRIVATE ${VN_WARNINGS})
+  target_link_libraries(vn_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# vn_add_test(<name> SOURCES ... LIBS ...)
+# One GoogleTest program per module; every case is registered with CTest on its own.
+function(vn_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${VN_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vn_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()
+
+# vn_add_bench(<name> SOURCES ... LIBS ...)
+function(vn_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_compile_options(${name} PRIVATE ${VN_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark_main)
+  set_property(GLOBAL APPEND PROPERTY VN_BENCHMARKS ${name})
+endfunction()

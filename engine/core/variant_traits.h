@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include <type_traits>
 
 #include "engine/core/ref_counted.h"
@@ -70,6 +71,11 @@ template <>
 struct VariantTraits<Dictionary> {
     static Dictionary from(const Variant& v) { return v.to_dictionary(); }
     static Variant to(Dictionary v) { return v; }
+};
+template <>
+struct VariantTraits<std::vector<Variant>> {
+    static std::vector<Variant> from(const Variant& v) { return v.to_array().values(); }
+    static Variant to(std::vector<Variant> v) { return Array(std::move(v)); }
 };
 template <class T>
 struct VariantTraits<T*, std::enable_if_t<std::is_base_of_v<Object, T>>> {

@@ -1,1 +1,11 @@
-int main() { return 0; }
+// The vn program: plays the game and runs the writer's tools.
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    CLI::App app{"vn: plays a visual novel and checks its story"};
+    app.require_subcommand(1);
+    int exit_code = 0;
+    // Each subcommand registers itself here (app/commands/).
+    CLI11_PARSE(app, argc, argv);
+    return exit_code;
+}

@@ -13,6 +13,16 @@ function(vn_add_module name)
   target_link_libraries(vn_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# vn_add_game_module(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+# The same for a subsystem of the game: the static library vngame_<name>.
+function(vn_add_game_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(vngame_${name} STATIC ${ARG_SOURCES})
+  target_include_directories(vngame_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(vngame_${name} PRIVATE ${VN_WARNINGS})
+  target_link_libraries(vngame_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
 # vn_add_test(<name> SOURCES ... LIBS ...)
 # One GoogleTest program per module; every case is registered with CTest on its own.
 function(vn_add_test name)

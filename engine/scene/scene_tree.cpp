@@ -4,6 +4,7 @@
 
 #include "engine/core/class_builder.h"
 #include "engine/core/message_queue.h"
+#include "engine/input/input_map.h"
 
 namespace vn {
 
@@ -96,6 +97,7 @@ void SceneTree::push_input(const Ref<InputEvent>& event) { deliver_input(event);
 
 void SceneTree::deliver_input(const Ref<InputEvent>& event) {
     input_handled_ = false;
+    Input::main().note(*event);
     std::vector<ObjectId> order;
     std::vector<Node*> stack{root_};
     while (!stack.empty()) {  // depth-first, tree order

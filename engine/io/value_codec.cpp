@@ -31,11 +31,24 @@ enum Tag : uint8_t {
 constexpr uint8_t kMagic[3] = {'V', 'N', 'V'};
 constexpr size_t kHeaderSize = sizeof kMagic + 1;
 
+// Unsigned integers in the stored (little-endian) byte order.
+template <class T>
+T to_little_endian(T value) {
+    if constexpr (std::endian::native == std::endian::big) {
+        T swapped = 0;
+        for (size_t i = 0; i < sizeof(T); ++i) {
+            swapped = static_cast<T>((swapped << 8) | ((value >> (8 * i)) & 0xFF));
+        }
+        return swapped;
+    }
+    return value;
+}
+
 template <class T>
 T load_le(const uint8_t* bytes) {
-    T value = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(bytes[i]) << (8 * i);
-    return value;
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return to_little_endian(value);
 }
 
 bool is_class(const Object& object, const ClassInfo& info) { return &object.class_info() == &info; }
@@ -166,9 +179,10 @@ private:
 
     template <class T>
     void put_le(T value) {
-        uint8_t bytes[sizeof(T)];
-        for (size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));
-        out_.insert(out_.end(), bytes, bytes + sizeof(T));
+        const T stored = to_little_endian(value);
+        const size_t at = out_.size();
+        out_.resize(at + sizeof stored);
+        std::memcpy(out_.data() + at, &stored, sizeof stored);
     }
 
     bool fail(std::string what) {

@@ -1,7 +1,7 @@
 // Feeds arbitrary files to the encrypted-file reader under a fixed password: it must refuse
-// them with a message (or read them, for the sealed seeds), never crash. The same bytes are then sealed properly and read back, so that the path
-// past authentication is fuzzed too: it must give the bytes back, and a value exactly when
-// the value decoder takes them.
+// them with a message (or read them, for the sealed seeds), never crash. The same bytes are then
+// sealed properly and read back, so that the path past authentication is fuzzed too: it must give
+// the bytes back, and a value exactly when the value decoder takes them.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -41,7 +41,8 @@ const char* scratch_file() {
 
 void put_file(std::span<const uint8_t> bytes) {
     std::ofstream out(scratch_file(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace

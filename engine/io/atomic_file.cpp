@@ -37,7 +37,8 @@ int write_all(int fd, std::span<const uint8_t> bytes) {
 
 // Flushes a folder, so that a rename in it survives a power cut. Gives 0 or an errno.
 int flush_folder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     int error = 0;
     // Some file systems cannot flush a folder and say so with EINVAL; there is nothing to do.
@@ -57,7 +58,9 @@ IoStatus AtomicFile::write(const std::filesystem::path& path, std::span<const ui
 
 AtomicFile::AtomicFile(std::filesystem::path path) : path_(std::move(path)) {}
 
-AtomicFile::~AtomicFile() { discard_temporary(); }
+AtomicFile::~AtomicFile() {
+    discard_temporary();
+}
 
 IoStatus AtomicFile::write_temporary(std::span<const uint8_t> bytes) {
     discard_temporary();

@@ -27,8 +27,9 @@ bool sodium_ready() {
 class Key {
 public:
     Key(const uint8_t* salt, std::string_view password) {
-        crypto_generichash(bytes_, sizeof bytes_, reinterpret_cast<const unsigned char*>(password.data()),
-                           password.size(), salt, EncryptedContainer::kSaltSize);
+        crypto_generichash(bytes_, sizeof bytes_,
+                           reinterpret_cast<const unsigned char*>(password.data()), password.size(),
+                           salt, EncryptedContainer::kSaltSize);
     }
     Key(const Key&) = delete;
     Key& operator=(const Key&) = delete;
@@ -41,7 +42,8 @@ private:
 };
 
 IoStatus not_ours(std::string why) {
-    return IoStatus::failure(Error::FileCorrupt, "not an encrypted file of this game (" + why + ")");
+    return IoStatus::failure(Error::FileCorrupt,
+                             "not an encrypted file of this game (" + why + ")");
 }
 
 IoStatus no_library() {
@@ -51,7 +53,7 @@ IoStatus no_library() {
 }  // namespace
 
 IoResult<std::vector<uint8_t>> EncryptedContainer::seal(std::span<const uint8_t> contents,
-                                                         std::string_view password) {
+                                                        std::string_view password) {
     if (!sodium_ready()) return no_library();
     if (contents.size() > crypto_aead_xchacha20poly1305_ietf_MESSAGEBYTES_MAX) {
         return IoStatus::failure(Error::InvalidParameter, "too much data to encrypt at once");
@@ -64,15 +66,15 @@ IoResult<std::vector<uint8_t>> EncryptedContainer::seal(std::span<const uint8_t>
     const Key key(sealed.data() + kSaltOffset, password);
     const uint8_t nothing = 0;
     unsigned long long sealed_size = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(
-        sealed.data() + kHeaderSize, &sealed_size, contents.empty() ? &nothing : contents.data(),
-        contents.size(), sealed.data(), kHeaderSize, nullptr, sealed.data() + kNonceOffset,
-        key.bytes());
+    crypto_aead_xchacha20poly1305_ietf_encrypt(sealed.data() + kHeaderSize, &sealed_size,
+                                               contents.empty() ? &nothing : contents.data(),
+                                               contents.size(), sealed.data(), kHeaderSize, nullptr,
+                                               sealed.data() + kNonceOffset, key.bytes());
     return sealed;
 }
 
 IoResult<std::vector<uint8_t>> EncryptedContainer::open(std::span<const uint8_t> sealed,
-                                                         std::string_view password) {
+                                                        std::string_view password) {
     if (sealed.size() < kHeaderSize + kTagSize) {
         return not_ours(format("%s bytes, too short", sealed.size()));
     }

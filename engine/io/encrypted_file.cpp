@@ -39,9 +39,10 @@ IoResult<std::vector<uint8_t>> read_whole_file(const std::filesystem::path& path
     } else if (!S_ISREG(info.st_mode)) {
         problem = IoStatus::failure(Error::FileCantOpen, "not a regular file");
     } else if (static_cast<uintmax_t>(info.st_size) > max_size) {
-        problem = IoStatus::failure(
-            Error::FileCorrupt,
-            format("not an encrypted file of this game (%s bytes, more than %s)", info.st_size, max_size));
+        problem =
+            IoStatus::failure(Error::FileCorrupt,
+                              format("not an encrypted file of this game (%s bytes, more than %s)",
+                                     info.st_size, max_size));
     }
     std::vector<uint8_t> bytes;
     if (problem.ok()) {

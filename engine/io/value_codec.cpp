@@ -51,7 +51,9 @@ T load_le(const uint8_t* bytes) {
     return to_little_endian(value);
 }
 
-bool is_class(const Object& object, const ClassInfo& info) { return &object.class_info() == &info; }
+bool is_class(const Object& object, const ClassInfo& info) {
+    return &object.class_info() == &info;
+}
 
 // Writes one value after the stream header; the first failure ends the walk.
 class Encoder {
@@ -70,8 +72,12 @@ public:
 private:
     bool put_value(const Variant& value, int depth) {
         switch (value.type()) {
-            case Variant::Type::Nil: put_u8(kNil); return true;
-            case Variant::Type::Bool: put_u8(value.as_bool() ? kTrue : kFalse); return true;
+            case Variant::Type::Nil:
+                put_u8(kNil);
+                return true;
+            case Variant::Type::Bool:
+                put_u8(value.as_bool() ? kTrue : kFalse);
+                return true;
             case Variant::Type::Int:
                 put_u8(kInt);
                 put_le(static_cast<uint64_t>(value.as_int()));
@@ -114,7 +120,8 @@ private:
                 if (!enter(depth)) return false;
                 put_u8(kDictionary);
                 return put_pairs(value.as_dictionary(), depth);
-            case Variant::Type::Object: return put_object(value, depth);
+            case Variant::Type::Object:
+                return put_object(value, depth);
         }
         return fail("it holds a value of unknown type");
     }
@@ -131,7 +138,8 @@ private:
         const Object* object = value.to_object();
         if (!object) return fail("it holds a freed object");
         if (objects_ == ValueCodec::Objects::Refused) {
-            return fail("it holds an object (" + object->get_class() + ") and objects are not allowed");
+            return fail("it holds an object (" + object->get_class() +
+                        ") and objects are not allowed");
         }
         if (is_class(*object, DictionaryData::class_static())) {
             if (!enter(depth)) return false;
@@ -146,12 +154,14 @@ private:
     }
 
     bool put_image(const Image& image) {
-        if (image.width() > ValueCodec::kMaxImageSide || image.height() > ValueCodec::kMaxImageSide) {
+        if (image.width() > ValueCodec::kMaxImageSide ||
+            image.height() > ValueCodec::kMaxImageSide) {
             return fail(format("it holds an image of %sx%s, larger than %s a side", image.width(),
                                image.height(), ValueCodec::kMaxImageSide));
         }
         const size_t size = Image::data_size(image.width(), image.height(), image.format());
-        if (image.data().size() != size) return fail("it holds an image whose data does not fit its size");
+        if (image.data().size() != size)
+            return fail("it holds an image whose data does not fit its size");
         put_u8(kImage);
         put_le(static_cast<uint32_t>(image.width()));
         put_le(static_cast<uint32_t>(image.height()));
@@ -207,9 +217,9 @@ public:
             return IoStatus::failure(Error::FileCorrupt, "not value data (no value header)");
         }
         if (bytes_[sizeof kMagic] != ValueCodec::kVersion) {
-            return IoStatus::failure(Error::FileCorrupt,
-                                     format("value data of version %s, which this build cannot read",
-                                            bytes_[sizeof kMagic]));
+            return IoStatus::failure(
+                Error::FileCorrupt, format("value data of version %s, which this build cannot read",
+                                           bytes_[sizeof kMagic]));
         }
         pos_ = kHeaderSize;
         Variant value;
@@ -227,9 +237,15 @@ private:
         if (!need(1, "a value")) return false;
         const uint8_t tag = bytes_[pos_++];
         switch (tag) {
-            case kNil: out = Variant(); return true;
-            case kFalse: out = false; return true;
-            case kTrue: out = true; return true;
+            case kNil:
+                out = Variant();
+                return true;
+            case kFalse:
+                out = false;
+                return true;
+            case kTrue:
+                out = true;
+                return true;
             case kInt: {
                 if (!need(8, "an integer")) return false;
                 out = static_cast<int64_t>(take_le<uint64_t>());
@@ -240,7 +256,8 @@ private:
                 out = std::bit_cast<double>(take_le<uint64_t>());
                 return true;
             }
-            case kText: return take_text(out);
+            case kText:
+                return take_text(out);
             case kVec2: {
                 if (!need(16, "a Vec2")) return false;
                 const double x = std::bit_cast<double>(take_le<uint64_t>());
@@ -255,7 +272,8 @@ private:
                 out = Color(channels[0], channels[1], channels[2], channels[3]);
                 return true;
             }
-            case kArray: return enter(at, depth) && take_array(out, depth);
+            case kArray:
+                return enter(at, depth) && take_array(out, depth);
             case kDictionary: {
                 Dictionary dictionary;
                 if (!enter(at, depth) || !take_pairs(dictionary, depth)) return false;
@@ -271,8 +289,10 @@ private:
                 out = make_ref<DictionaryData>(std::move(data));
                 return true;
             }
-            case kImage: return allow_object(at, "Image") && take_image(out);
-            default: return fail_at(at, format("unknown tag 0x%s", hex_byte(tag)));
+            case kImage:
+                return allow_object(at, "Image") && take_image(out);
+            default:
+                return fail_at(at, format("unknown tag 0x%s", hex_byte(tag)));
         }
     }
 
@@ -289,7 +309,8 @@ private:
         if (!take_size(count, "a list")) return false;
         // Every element takes at least its tag byte.
         if (count > remaining()) {
-            return fail_at(pos_, format("a list of %s values with %s bytes left", count, remaining()));
+            return fail_at(pos_,
+                           format("a list of %s values with %s bytes left", count, remaining()));
         }
         std::vector<Variant> values(count);
         for (Variant& element : values) {
@@ -304,8 +325,8 @@ private:
         if (!take_size(count, "a dictionary")) return false;
         // Every pair takes at least a key's tag byte and a value's.
         if (count > remaining() / 2) {
-            return fail_at(pos_, format("a dictionary of %s pairs with %s bytes left", count,
-                                        remaining()));
+            return fail_at(
+                pos_, format("a dictionary of %s pairs with %s bytes left", count, remaining()));
         }
         for (uint32_t i = 0; i < count; ++i) {
             const size_t at = pos_;
@@ -336,8 +357,8 @@ private:
             return fail_at(at, format("an image of unknown format %s", format_byte));
         }
         const auto image_format = static_cast<Image::Format>(format_byte);
-        const size_t expected = Image::data_size(static_cast<int>(width), static_cast<int>(height),
-                                                 image_format);
+        const size_t expected =
+            Image::data_size(static_cast<int>(width), static_cast<int>(height), image_format);
         uint32_t size = 0;
         if (!take_size(size, "image data")) return false;
         if (size != expected) {
@@ -357,12 +378,14 @@ private:
 
     bool allow_object(size_t at, const char* class_name) {
         if (objects_ == ValueCodec::Objects::Allowed) return true;
-        return fail_at(at, std::string("an object (") + class_name + ") where objects are not allowed");
+        return fail_at(at,
+                       std::string("an object (") + class_name + ") where objects are not allowed");
     }
 
     bool enter(size_t at, int depth) {
         if (depth < ValueCodec::kMaxDepth) return true;
-        return fail_at(at, format("containers nested deeper than %s levels", ValueCodec::kMaxDepth));
+        return fail_at(at,
+                       format("containers nested deeper than %s levels", ValueCodec::kMaxDepth));
     }
 
     bool take_size(uint32_t& size, const char* what) {
@@ -373,8 +396,8 @@ private:
 
     bool need(size_t count, const char* what) {
         if (count <= remaining()) return true;
-        return fail_at(pos_, format("the data ends inside %s (%s bytes needed, %s left)", what, count,
-                                    remaining()));
+        return fail_at(pos_, format("the data ends inside %s (%s bytes needed, %s left)", what,
+                                    count, remaining()));
     }
 
     template <class T>
@@ -406,7 +429,9 @@ private:
         return false;
     }
 
-    IoStatus failure() const { return IoStatus::failure(Error::FileCorrupt, "damaged value data: " + error_); }
+    IoStatus failure() const {
+        return IoStatus::failure(Error::FileCorrupt, "damaged value data: " + error_);
+    }
 
     std::span<const uint8_t> bytes_;
     ValueCodec::Objects objects_;

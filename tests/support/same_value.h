@@ -18,9 +18,9 @@ namespace vn::test {
 inline ::testing::AssertionResult same_value(const Variant& a, const Variant& b,
                                              const std::string& where = "value") {
     const auto differ = [&]() {
-        return ::testing::AssertionFailure() << where << ": " << a.to_string() << " ("
-                                             << a.type_name() << ") vs " << b.to_string() << " ("
-                                             << b.type_name() << ")";
+        return ::testing::AssertionFailure()
+               << where << ": " << a.to_string() << " (" << a.type_name() << ") vs "
+               << b.to_string() << " (" << b.type_name() << ")";
     };
     const auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
     if (a.type() != b.type()) return differ();

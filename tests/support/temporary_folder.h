@@ -58,6 +58,8 @@ private:
     std::filesystem::path path_;
 };
 
-inline std::vector<uint8_t> bytes_of(std::string_view text) { return {text.begin(), text.end()}; }
+inline std::vector<uint8_t> bytes_of(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 }  // namespace vn::test

@@ -99,7 +99,9 @@ TEST(AtomicFile, AFailedWriteIsReportedWithThePathAndLeavesEverythingAsItWas) {
     const Case cases[] = {
         {"its folder cannot be made: a file stands in the way", "plain/1.sav",
          [](const TemporaryFolder& f) { TemporaryFolder::write(f / "plain", bytes_of("file")); },
-         [](const TemporaryFolder& f) { return TemporaryFolder::read(f / "plain") == bytes_of("file"); },
+         [](const TemporaryFolder& f) {
+             return TemporaryFolder::read(f / "plain") == bytes_of("file");
+         },
          "making its folder"},
         {"a folder stands at the path", "slot.sav",
          [](const TemporaryFolder& f) {
@@ -111,8 +113,12 @@ TEST(AtomicFile, AFailedWriteIsReportedWithThePathAndLeavesEverythingAsItWas) {
          },
          "replacing the old file"},
         {"the disk is full", "system.dat",
-         [](const TemporaryFolder& f) { TemporaryFolder::write(f / "system.dat", bytes_of("old")); },
-         [](const TemporaryFolder& f) { return TemporaryFolder::read(f / "system.dat") == bytes_of("old"); },
+         [](const TemporaryFolder& f) {
+             TemporaryFolder::write(f / "system.dat", bytes_of("old"));
+         },
+         [](const TemporaryFolder& f) {
+             return TemporaryFolder::read(f / "system.dat") == bytes_of("old");
+         },
          "writing the temporary file", true},
     };
     const std::vector<uint8_t> large(64 * 1024, 'x');

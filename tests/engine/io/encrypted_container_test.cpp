@@ -70,7 +70,8 @@ TEST(EncryptedContainer, ATruncatedOrForeignFileIsRejected) {
     };
     const Case cases[] = {
         {"empty", {}, "not an encrypted file of this game (0 bytes, too short)"},
-        {"a text file", bytes_of(std::string(100, 'a')), "not an encrypted file of this game (unknown header)"},
+        {"a text file", bytes_of(std::string(100, 'a')),
+         "not an encrypted file of this game (unknown header)"},
         {"a newer version", newer,
          "not an encrypted file of this game (version 2, which this build cannot read)"},
     };

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "engine/io/encrypted_container.h"
 #include "engine/io/dictionary_data.h"
+#include "engine/io/encrypted_container.h"
 #include "tests/support/same_value.h"
 #include "tests/support/temporary_folder.h"
 
@@ -44,7 +44,8 @@ TEST(EncryptedFile, StoresAndLoadsValuesWithAndWithoutObjects) {
     EXPECT_TRUE(same_value(loaded.value(), options));
 
     EXPECT_EQ(TemporaryFolder::read(settings.path()).size(),
-              EncryptedContainer::kHeaderSize + ValueCodec::encode(options, Objects::Refused).value().size() +
+              EncryptedContainer::kHeaderSize +
+                  ValueCodec::encode(options, Objects::Refused).value().size() +
                   EncryptedContainer::kTagSize)
         << "header, stored form and tag, nothing more";
 }
@@ -58,7 +59,8 @@ TEST(EncryptedFile, AValueThatCannotBeStoredLeavesTheOldFile) {
     EXPECT_EQ(refused.error(), Error::InvalidParameter);
     EXPECT_EQ(refused.message().rfind("'" + settings.path().string() + "': cannot store", 0), 0u)
         << refused.message();
-    EXPECT_TRUE(same_value(settings.load_value(Objects::Refused).value(), Dictionary{{"language", 1}}));
+    EXPECT_TRUE(
+        same_value(settings.load_value(Objects::Refused).value(), Dictionary{{"language", 1}}));
 }
 
 TEST(EncryptedFile, EachWayOfFailingToReadIsReportedAsSuch) {
@@ -70,7 +72,8 @@ TEST(EncryptedFile, EachWayOfFailingToReadIsReportedAsSuch) {
         const char* password = kPassword;
     };
     const auto stored = [](const std::filesystem::path& path) {
-        ASSERT_TRUE(EncryptedFile(path, kPassword).store_value(system_record(), Objects::Allowed).ok());
+        ASSERT_TRUE(
+            EncryptedFile(path, kPassword).store_value(system_record(), Objects::Allowed).ok());
     };
     const auto damaged = [stored](size_t at) {
         return [stored, at](const std::filesystem::path& path) {
@@ -84,21 +87,29 @@ TEST(EncryptedFile, EachWayOfFailingToReadIsReportedAsSuch) {
         {"missing", [](const auto&) {}, Error::FileNotFound, "file not found"},
         {"a folder", [](const auto& path) { std::filesystem::create_directory(path); },
          Error::FileCantOpen, "a folder, not a file"},
-        {"not ours", [](const auto& path) { TemporaryFolder::write(path, bytes_of("[settings]\nvolume_main=100\nvolume_bgm=60\nvolume_sfx=60\nlanguage=2\n")); },
+        {"not ours",
+         [](const auto& path) {
+             TemporaryFolder::write(
+                 path,
+                 bytes_of(
+                     "[settings]\nvolume_main=100\nvolume_bgm=60\nvolume_sfx=60\nlanguage=2\n"));
+         },
          Error::FileCorrupt, "not an encrypted file of this game (unknown header)"},
         {"too large to be ours",
          [](const auto& path) {
              TemporaryFolder::write(path, {});
              std::filesystem::resize_file(path, EncryptedFile::kMaxFileSize + 1);
          },
-         Error::FileCorrupt, "not an encrypted file of this game (67108865 bytes, more than 67108864)"},
+         Error::FileCorrupt,
+         "not an encrypted file of this game (67108865 bytes, more than 67108864)"},
         {"truncated",
          [stored](const auto& path) {
              stored(path);
              std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
          },
          Error::Unauthorized, "wrong password or damaged file"},
-        {"a flipped byte in the salt", damaged(10), Error::Unauthorized, "wrong password or damaged file"},
+        {"a flipped byte in the salt", damaged(10), Error::Unauthorized,
+         "wrong password or damaged file"},
         {"a flipped byte in the contents", damaged(60), Error::Unauthorized,
          "wrong password or damaged file"},
         {"a flipped byte in the tag", damaged(SIZE_MAX), Error::Unauthorized,
@@ -106,7 +117,9 @@ TEST(EncryptedFile, EachWayOfFailingToReadIsReportedAsSuch) {
         {"the wrong password", stored, Error::Unauthorized, "wrong password or damaged file",
          "another pepper"},
         {"authentic but not a value",
-         [](const auto& path) { ASSERT_TRUE(EncryptedFile(path, kPassword).write_bytes(bytes_of("hello")).ok()); },
+         [](const auto& path) {
+             ASSERT_TRUE(EncryptedFile(path, kPassword).write_bytes(bytes_of("hello")).ok());
+         },
          Error::ParseError, "not value data (no value header)"},
     };
     for (const Case& c : cases) {

@@ -17,8 +17,20 @@ using Objects = ValueCodec::Objects;
 using test::same_value;
 
 // Tags of the stored form, as documented in value_codec.h.
-enum : uint8_t { kNil, kFalse, kTrue, kInt, kReal, kText, kVec2, kColor, kArray, kDictionary,
-                 kDictionaryData, kImage };
+enum : uint8_t {
+    kNil,
+    kFalse,
+    kTrue,
+    kInt,
+    kReal,
+    kText,
+    kVec2,
+    kColor,
+    kArray,
+    kDictionary,
+    kDictionaryData,
+    kImage
+};
 
 // Builds a stored form byte by byte, to feed the decoder what the encoder never writes.
 class Stream {
@@ -41,7 +53,9 @@ public:
         return *this;
     }
     Stream& repeat(const Stream& part, int times) {
-        for (int i = 0; i < times; ++i) bytes_.insert(bytes_.end(), part.bytes_.begin(), part.bytes_.end());
+        for (int i = 0; i < times; ++i) {
+            bytes_.insert(bytes_.end(), part.bytes_.begin(), part.bytes_.end());
+        }
         return *this;
     }
     const std::vector<uint8_t>& bytes() const { return bytes_; }
@@ -62,7 +76,9 @@ Variant nested_lists(int depth) {
 
 Variant image(int width, int height, Image::Format format) {
     Ref<Image> picture = Image::create(width, height, format);
-    for (size_t i = 0; i < picture->data().size(); ++i) picture->data()[i] = static_cast<uint8_t>(i * 7);
+    for (size_t i = 0; i < picture->data().size(); ++i) {
+        picture->data()[i] = static_cast<uint8_t>(i * 7);
+    }
     return picture;
 }
 
@@ -104,9 +120,15 @@ std::vector<RoundTrip> round_trips() {
         {"empty list", Array()},
         {"mixed list", Array{1, 1.0, "1", Array{Vec2(4, 6)}, Dictionary{}}},
         {"dictionary in insertion order", Dictionary{{"z", 1}, {"a", 2}, {"m", 3}}},
-        {"dictionary keys of every kind",
-         Dictionary{{Variant(), 0}, {true, 1}, {7, 2}, {7.5, 3}, {"t", 4}, {Vec2(1, 2), 5},
-                    {Color(1, 0, 0), 6}, {Array{1, 2}, 7}, {Dictionary{{1, 2}}, 8}}},
+        {"dictionary keys of every kind", Dictionary{{Variant(), 0},
+                                                     {true, 1},
+                                                     {7, 2},
+                                                     {7.5, 3},
+                                                     {"t", 4},
+                                                     {Vec2(1, 2), 5},
+                                                     {Color(1, 0, 0), 6},
+                                                     {Array{1, 2}, 7},
+                                                     {Dictionary{{1, 2}}, 8}}},
         {"read-line ranges", Dictionary{{"readed_line", Array{Vec2(4, 8), Vec2(10, 10)}}}},
         {"nested as deep as allowed", nested_lists(ValueCodec::kMaxDepth)},
         {"record", make_ref<DictionaryData>(Dictionary{{"current_page", 1}}), true},
@@ -140,8 +162,8 @@ TEST(ValueCodec, EveryKindOfValueComesBackExactlyInEachModeThatAdmitsIt) {
 
 TEST(ValueCodec, IntegerRealAndTextKeysStayApart) {
     const Dictionary table{{1, "integer"}, {1.0, "real"}, {"1", "text"}};
-    const auto decoded = ValueCodec::decode(ValueCodec::encode(table, Objects::Refused).value(),
-                                            Objects::Refused);
+    const auto decoded =
+        ValueCodec::decode(ValueCodec::encode(table, Objects::Refused).value(), Objects::Refused);
     ASSERT_TRUE(decoded.ok()) << decoded.message();
     const Dictionary& result = decoded.value().as_dictionary();
     ASSERT_EQ(result.size(), 3u);
@@ -152,9 +174,8 @@ TEST(ValueCodec, IntegerRealAndTextKeysStayApart) {
 
 TEST(ValueCodec, TheStoredFormIsLittleEndianAndTagged) {
     const auto encoded = ValueCodec::encode(Array{258, "ab"}, Objects::Refused);
-    const std::vector<uint8_t> expected{'V', 'N', 'V', 1,   kArray, 2, 0, 0, 0,   kInt,
-                                        2,   1,   0,   0,   0,      0, 0, 0, kText, 2,
-                                        0,   0,   0,   'a', 'b'};
+    const std::vector<uint8_t> expected{'V', 'N', 'V', 1, kArray, 2,     0, 0, 0, kInt, 2,   1,  0,
+                                        0,   0,   0,   0, 0,      kText, 2, 0, 0, 0,    'a', 'b'};
     EXPECT_EQ(encoded.value(), expected);
 }
 
@@ -219,7 +240,8 @@ TEST(ValueCodec, DamagedInputIsRejectedWithWhatAndWhere) {
          "ends inside a text (1000 bytes needed, 1 left)"},
         {"a list longer than the data", Stream().u8(kArray).u32(0xFFFFFFFF).bytes(),
          "a list of 4294967295 values with 0 bytes left"},
-        {"a dictionary longer than the data", Stream().u8(kDictionary).u32(3).u8(kNil).u8(kNil).bytes(),
+        {"a dictionary longer than the data",
+         Stream().u8(kDictionary).u32(3).u8(kNil).u8(kNil).bytes(),
          "a dictionary of 3 pairs with 2 bytes left"},
         {"a duplicate key",
          Stream().u8(kDictionary).u32(2).u8(kInt).i64(1).u8(kNil).u8(kInt).i64(1).u8(kNil).bytes(),
@@ -254,8 +276,8 @@ TEST(ValueCodec, DamagedInputIsRejectedWithWhatAndWhere) {
 }
 
 TEST(ValueCodec, EveryTruncationOfAStoredValueIsRejected) {
-    const Variant value = Array{save_record(), Dictionary{{"k", "text"}}, Vec2(1, 2), 2.5,
-                                Color(1, 1, 1), true, Variant()};
+    const Variant value = Array{
+        save_record(), Dictionary{{"k", "text"}}, Vec2(1, 2), 2.5, Color(1, 1, 1), true, Variant()};
     const std::vector<uint8_t> whole = ValueCodec::encode(value, Objects::Allowed).value();
     for (size_t size = 0; size < whole.size(); ++size) {
         const auto decoded = ValueCodec::decode(std::span(whole).first(size), Objects::Allowed);

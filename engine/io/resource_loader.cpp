@@ -55,7 +55,7 @@ Ref<Resource> ResourceLoader::load(std::string_view text) {
     std::string refusal;
     const std::optional<ResourcePath> parsed = ResourcePath::parse(text, &refusal);
     if (!parsed) {
-        print_line("Cannot load: refused path %s", refusal);
+        print_line("Refused path %s", refusal);
         return {};
     }
     const std::string path = parsed->to_string();

@@ -46,8 +46,10 @@ struct YamlEventStream::Parser {
 };
 
 YamlEventStream::YamlEventStream(std::string source, std::span<const uint8_t> bytes)
-    : source_(std::move(source)), parser_(std::make_unique<Parser>()) {
-    yaml_parser_set_input_string(&parser_->parser, bytes.data(), bytes.size());
+    : source_(std::move(source)), bytes_(bytes), parser_(std::make_unique<Parser>()) {
+    static const uint8_t kNothing = 0;  // libyaml wants a buffer even for an empty text
+    yaml_parser_set_input_string(&parser_->parser, bytes.empty() ? &kNothing : bytes.data(),
+                                 bytes.size());
     advance();
 }
 
@@ -60,6 +62,8 @@ bool YamlEventStream::advance() {
         const yaml_parser_t& p = parser_->parser;
         std::string message = p.problem ? p.problem : "syntax error";
         if (p.context) message += std::string(" ") + p.context;
+        const size_t at = p.problem_mark.index;
+        if (at < bytes_.size() && bytes_[at] == '\t') message += " (a tab: YAML indents with spaces)";
         current_.kind = YamlEvent::Kind::None;
         fail(mark_of(p.problem_mark), message);
         return false;

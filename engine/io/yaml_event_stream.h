@@ -65,6 +65,7 @@ private:
     struct Parser;
 
     std::string source_;
+    std::span<const uint8_t> bytes_;
     std::unique_ptr<Parser> parser_;
     YamlEvent current_;
     std::string error_;

@@ -15,6 +15,7 @@ namespace vn {
 // looked up in the current locale, then in its language without the region (fr_CA, then
 // fr); a key that neither translates stands for itself. Emits translation_changed whenever
 // what translate() gives may have changed, so that shown texts can be refreshed.
+// Used from the main thread.
 class TranslationServer : public Object {
     VN_CLASS(TranslationServer, Object)
 

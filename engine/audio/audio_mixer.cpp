@@ -143,7 +143,8 @@ void AudioMixer::mix_voice(Voice& voice, float* stereo, size_t frames) {
     const size_t got = voice.playback->mix(scratch_.data(), frames);
     size_t i = 0;
     for (; i < got && voice.ramp_left > 0; ++i) {
-        voice.applied = --voice.ramp_left == 0 ? voice.ramp_target : voice.applied + voice.ramp_step;
+        voice.applied =
+            --voice.ramp_left == 0 ? voice.ramp_target : voice.applied + voice.ramp_step;
         stereo[2 * i] += scratch_[2 * i] * voice.applied;
         stereo[2 * i + 1] += scratch_[2 * i + 1] * voice.applied;
     }

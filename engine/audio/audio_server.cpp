@@ -36,7 +36,8 @@ AudioServer::AudioServer(Settings settings) {
     buses_.push_back(Bus{"Master"});
     for (std::string& name : settings.buses) {
         if (name.empty() || get_bus_index(name) >= 0) {
-            if (name != "Master") print_line("Audio bus \"%s\" is empty or listed twice; skipped", name);
+            if (name != "Master")
+                print_line("Audio bus \"%s\" is empty or listed twice; skipped", name);
             continue;
         }
         buses_.push_back(Bus{std::move(name)});
@@ -65,7 +66,9 @@ AudioServer::~AudioServer() {
     output_.reset();  // the device stops pulling before the mixer goes
 }
 
-AudioServer* AudioServer::get_singleton() { return singleton; }
+AudioServer* AudioServer::get_singleton() {
+    return singleton;
+}
 
 int AudioServer::get_bus_index(std::string_view name) const {
     const auto it = std::find_if(buses_.begin(), buses_.end(),
@@ -74,7 +77,8 @@ int AudioServer::get_bus_index(std::string_view name) const {
 }
 
 std::string AudioServer::get_bus_name(int bus) const {
-    return bus >= 0 && bus < get_bus_count() ? buses_[static_cast<size_t>(bus)].name : std::string();
+    return bus >= 0 && bus < get_bus_count() ? buses_[static_cast<size_t>(bus)].name
+                                             : std::string();
 }
 
 void AudioServer::set_bus_volume_db(int bus, double db) {

@@ -61,7 +61,7 @@ private:
     void update_bus_gains();
 
     std::vector<Bus> buses_;
-    std::unique_ptr<AudioMixer> mixer_;    // declared before the output, which pulls from it
+    std::unique_ptr<AudioMixer> mixer_;  // declared before the output, which pulls from it
     std::unique_ptr<AudioOutput> output_;
 };
 

@@ -24,7 +24,8 @@ public:
     double get_length() const;  // exact, in seconds
     int get_channels() const { return info_.channels; }
     int get_source_rate() const { return info_.rate; }
-    // Whether playback goes on from the start after the end (off unless set).
+    // Whether playback goes on from the start after the end (off unless set). A playback
+    // reads it when it starts.
     bool has_loop() const { return loop_; }
     void set_loop(bool loop) { loop_ = loop; }
 

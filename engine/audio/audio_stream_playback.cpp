@@ -59,7 +59,8 @@ size_t AudioStreamPlayback::mix(float* stereo, size_t frames) {
     size_t written = 0;
     while (written < frames && !ended_) {
         // Step 1: the output frame lies between current and next, phase_ / mix_rate_ of the way.
-        const float t = static_cast<float>(static_cast<double>(phase_) / static_cast<double>(mix_rate_));
+        const float t =
+            static_cast<float>(static_cast<double>(phase_) / static_cast<double>(mix_rate_));
         stereo[2 * written] = current_[0] + (next_[0] - current_[0]) * t;
         stereo[2 * written + 1] = current_[1] + (next_[1] - current_[1]) * t;
         ++written;

@@ -23,7 +23,7 @@ public:
 
     bool is_ended() const { return ended_; }
     bool has_failed() const { return failed_; }  // ended early at damaged data
-    double get_position() const;                  // seconds into the stream
+    double get_position() const;                 // seconds into the stream
 
 private:
     bool fetch(float frame[2]);  // the next source frame; false at the end
@@ -38,7 +38,7 @@ private:
     std::vector<float> block_;  // decoded source frames, stereo
     long block_frames_ = 0;
     long block_next_ = 0;
-    int64_t read_index_ = 0;    // source index of the frame that fetch() gives next
+    int64_t read_index_ = 0;  // source index of the frame that fetch() gives next
 
     float current_[2] = {0, 0};  // the frames between which the output lies
     float next_[2] = {0, 0};

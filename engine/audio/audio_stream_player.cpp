@@ -14,6 +14,9 @@ VN_CLASS_TABLE(AudioStreamPlayer) {
     c.property("stream_paused", &AudioStreamPlayer::get_stream_paused,
                &AudioStreamPlayer::set_stream_paused);
     c.property("playing", &AudioStreamPlayer::is_playing, &AudioStreamPlayer::set_playing);
+    c.method("set_stream", &AudioStreamPlayer::set_stream);
+    c.method("set_volume_db", &AudioStreamPlayer::set_volume_db);
+    c.method("set_stream_paused", &AudioStreamPlayer::set_stream_paused);
     c.method("play", &AudioStreamPlayer::play, {0.0});
     c.method("stop", &AudioStreamPlayer::stop);
     c.method("is_playing", &AudioStreamPlayer::is_playing);
@@ -22,7 +25,9 @@ VN_CLASS_TABLE(AudioStreamPlayer) {
     c.signal("finished");
 }
 
-AudioStreamPlayer::~AudioStreamPlayer() { release_voice(); }
+AudioStreamPlayer::~AudioStreamPlayer() {
+    release_voice();
+}
 
 void AudioStreamPlayer::set_stream(Ref<AudioStream> stream) {
     stop();
@@ -59,9 +64,9 @@ void AudioStreamPlayer::play(double from_position) {
         stream_->instantiate_playback(audio->get_mix_rate());
     if (!playback) return;
     if (from_position > 0.0) playback->seek(from_position);
-    voice_ = audio->get_mixer().add_voice(std::move(playback), bus_index(*audio),
-                                          static_cast<float>(db_to_linear(volume_db_)),
-                                          stream_paused_);
+    voice_ =
+        audio->get_mixer().add_voice(std::move(playback), bus_index(*audio),
+                                     static_cast<float>(db_to_linear(volume_db_)), stream_paused_);
     server_id_ = audio->get_instance_id();
     set_process(true);
 }
@@ -83,7 +88,9 @@ double AudioStreamPlayer::get_playback_position() const {
     return state ? state->position : 0.0;
 }
 
-double AudioStreamPlayer::get_stream_length() const { return stream_ ? stream_->get_length() : 0.0; }
+double AudioStreamPlayer::get_stream_length() const {
+    return stream_ ? stream_->get_length() : 0.0;
+}
 
 void AudioStreamPlayer::on_process(double) {
     AudioServer* audio = server();

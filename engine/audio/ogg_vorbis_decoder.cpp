@@ -22,6 +22,7 @@ struct MemoryReader {
         if (size == 0) return 0;
         const size_t left = self->bytes->size() - self->position;
         const size_t items = std::min(count, left / size);
+        if (items == 0) return 0;
         std::memcpy(out, self->bytes->data() + self->position, items * size);
         self->position += items * size;
         return items;
@@ -32,26 +33,40 @@ struct MemoryReader {
         const auto size = static_cast<ogg_int64_t>(self->bytes->size());
         ogg_int64_t base = 0;
         switch (whence) {
-            case SEEK_SET: base = 0; break;
-            case SEEK_CUR: base = static_cast<ogg_int64_t>(self->position); break;
-            case SEEK_END: base = size; break;
-            default: return -1;
+            case SEEK_SET:
+                base = 0;
+                break;
+            case SEEK_CUR:
+                base = static_cast<ogg_int64_t>(self->position);
+                break;
+            case SEEK_END:
+                base = size;
+                break;
+            default:
+                return -1;
         }
         if (offset < -base || offset > size - base) return -1;
         self->position = static_cast<size_t>(base + offset);
         return 0;
     }
 
-    static long tell(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->position); }
+    static long tell(void* source) {
+        return static_cast<long>(static_cast<MemoryReader*>(source)->position);
+    }
 };
 
 const char* open_error_text(int code) {
     switch (code) {
-        case OV_ENOTVORBIS: return "not an Ogg Vorbis stream";
-        case OV_EVERSION: return "unsupported Vorbis version";
-        case OV_EBADHEADER: return "damaged Vorbis header";
-        case OV_EREAD: return "cannot be read";
-        default: return "damaged Ogg data";
+        case OV_ENOTVORBIS:
+            return "not an Ogg Vorbis stream";
+        case OV_EVERSION:
+            return "unsupported Vorbis version";
+        case OV_EBADHEADER:
+            return "damaged Vorbis header";
+        case OV_EREAD:
+            return "cannot be read";
+        default:
+            return "damaged Ogg data";
     }
 }
 
@@ -70,7 +85,8 @@ struct OggVorbisDecoder::Handle {
 std::unique_ptr<OggVorbisDecoder> OggVorbisDecoder::open(Bytes bytes, std::string* error) {
     auto handle = std::make_unique<Handle>();
     handle->reader.bytes = std::move(bytes);
-    const ov_callbacks callbacks{&MemoryReader::read, &MemoryReader::seek, nullptr, &MemoryReader::tell};
+    const ov_callbacks callbacks{&MemoryReader::read, &MemoryReader::seek, nullptr,
+                                 &MemoryReader::tell};
     const int opened = ov_open_callbacks(&handle->reader, &handle->file, nullptr, 0, callbacks);
     if (opened != 0) {
         *error = open_error_text(opened);
@@ -92,7 +108,8 @@ std::unique_ptr<OggVorbisDecoder> OggVorbisDecoder::open(Bytes bytes, std::strin
         }
     }
     if (first->channels < 1 || first->channels > 2) {
-        *error = "it has " + std::to_string(first->channels) + " channels; mono and stereo are played";
+        *error =
+            "it has " + std::to_string(first->channels) + " channels; mono and stereo are played";
         return nullptr;
     }
     if (first->rate < 1 || first->rate > kMaxRate) {
@@ -117,7 +134,8 @@ long OggVorbisDecoder::read(float* stereo, long max_frames) {
     for (;;) {
         float** channels = nullptr;
         int link = 0;
-        const long frames = ov_read_float(&handle_->file, &channels, static_cast<int>(max_frames), &link);
+        const long frames =
+            ov_read_float(&handle_->file, &channels, static_cast<int>(max_frames), &link);
         if (frames == OV_HOLE) continue;  // a gap in the data: decoding goes on after it
         if (frames <= 0) return frames < 0 ? -1 : 0;
         const float* left = channels[0];

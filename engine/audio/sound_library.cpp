@@ -20,7 +20,9 @@ void SoundLibrary::add_sound(const std::string& name, Ref<AudioStream> stream) {
     sounds_[name] = std::move(stream);
 }
 
-bool SoundLibrary::has_sound(std::string_view name) const { return sounds_.find(name) != sounds_.end(); }
+bool SoundLibrary::has_sound(std::string_view name) const {
+    return sounds_.find(name) != sounds_.end();
+}
 
 Ref<AudioStream> SoundLibrary::get_sound(std::string_view name) const {
     const auto it = sounds_.find(name);
@@ -44,7 +46,8 @@ void SoundLibrary::set_sounds(const Dictionary& sounds) {
     sounds_.clear();
     for (const auto& [key, value] : sounds) {
         if (!key.is_string()) {
-            print_line("Sound library %s: the name %s is not text; skipped", get_name(), key.to_string());
+            print_line("Sound library %s: the name %s is not text; skipped", get_name(),
+                       key.to_string());
             continue;
         }
         add_sound(key.as_string(), Ref<AudioStream>::from_variant(value));

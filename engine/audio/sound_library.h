@@ -23,8 +23,8 @@ public:
     std::vector<std::string> get_sound_names() const;         // sorted
 
     Dictionary get_sounds() const;
-    // Replaces the library. Entries whose key is not text or whose value is not an audio stream are skipped, each
-    // with a line naming it.
+    // Replaces the library. Entries whose key is not text or whose value is not an audio stream are
+    // skipped, each with a line naming it.
     void set_sounds(const Dictionary& sounds);
 
 private:

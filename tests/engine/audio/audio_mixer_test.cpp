@@ -12,7 +12,7 @@ namespace vn {
 namespace {
 
 constexpr int kRate = 48000;
-constexpr size_t kFrames = 12000;  // the whole test stream
+constexpr size_t kFrames = 12000;    // the whole test stream
 constexpr size_t kRampFrames = 240;  // 5 ms
 
 class AudioMixerTest : public testing::Test {

@@ -98,7 +98,8 @@ TEST(AudioServer, KeepsTheLevelItWasGivenAndIgnoresIndicesThatAreNoBus) {
     EXPECT_DOUBLE_EQ(server.get_bus_volume_db(1), -4.44);
     EXPECT_TRUE(server.is_bus_mute(1));
     EXPECT_FALSE(server.is_bus_mute(0));
-    EXPECT_EQ(lines, (std::vector<std::string>{"There is no audio bus 2", "There is no audio bus -1"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"There is no audio bus 2", "There is no audio bus -1"}));
     EXPECT_EQ(server.call("get_bus_index", "SFX"), Variant(1));
 }
 
@@ -140,8 +141,10 @@ public:
         setenv(name, value, 1);
     }
     ~ScopedEnvironment() {
-        if (old_.empty()) unsetenv(name_);
-        else setenv(name_, old_.c_str(), 1);
+        if (old_.empty())
+            unsetenv(name_);
+        else
+            setenv(name_, old_.c_str(), 1);
     }
 
 private:

@@ -38,7 +38,8 @@ protected:
         const std::filesystem::path path = root_ / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
 
     std::filesystem::path root_;
@@ -59,8 +60,9 @@ TEST_F(AudioStreamFormatLoaderTest, ABrokenFileGivesNullWithALineNamingIt) {
     std::vector<std::string> lines;
     PrintCapture capture([&](std::string_view line) { lines.emplace_back(line); });
     EXPECT_FALSE(loader_->load("Audio/SFX/broken.ogg"));
-    EXPECT_EQ(lines, std::vector<std::string>{
-                         "Cannot load audio stream res://Audio/SFX/broken.ogg: not an Ogg Vorbis stream"});
+    EXPECT_EQ(lines,
+              std::vector<std::string>{
+                  "Cannot load audio stream res://Audio/SFX/broken.ogg: not an Ogg Vorbis stream"});
 }
 
 }  // namespace

@@ -27,10 +27,11 @@ struct RateCase {
 };
 
 TEST(AudioStreamPlayback, ResamplingKeepsTheDurationAndThePitch) {
-    const RateCase cases[] = {{48000, 24000}, {44100, 22050}, {22050, 11025}, {96000, 48000},
-                              {44100, 1000}};
+    const RateCase cases[] = {
+        {48000, 24000}, {44100, 22050}, {22050, 11025}, {96000, 48000}, {44100, 1000}};
     for (const RateCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.source_rate << " Hz, " << c.source_frames << " frames");
+        SCOPED_TRACE(testing::Message()
+                     << c.source_rate << " Hz, " << c.source_frames << " frames");
         const Ref<AudioStream> stream = test::sine_stream(c.source_rate, 1, c.source_frames);
         ASSERT_TRUE(stream);
         auto playback = stream->instantiate_playback(kMixRate);
@@ -49,12 +50,14 @@ TEST(AudioStreamPlayback, ResamplingKeepsTheDurationAndThePitch) {
 
 TEST(AudioStreamPlayback, AtTheMixRateGivesTheDecodedFramesUnchanged) {
     const auto samples = test::sine_wave(2, kMixRate, 5000);
-    auto bytes = std::make_shared<const std::vector<uint8_t>>(test::encode_ogg(samples, 2, kMixRate));
+    auto bytes =
+        std::make_shared<const std::vector<uint8_t>>(test::encode_ogg(samples, 2, kMixRate));
     std::string error;
     auto reference = OggVorbisDecoder::open(bytes, &error);
     std::vector<float> decoded(2 * 6000);
     long total = 0;
-    for (long got; (got = reference->read(decoded.data() + 2 * total, 6000 - total)) > 0;) total += got;
+    for (long got; (got = reference->read(decoded.data() + 2 * total, 6000 - total)) > 0;)
+        total += got;
     decoded.resize(2 * static_cast<size_t>(total));
 
     AudioStreamPlayback playback(OggVorbisDecoder::open(bytes, &error), kMixRate, false);
@@ -87,8 +90,8 @@ TEST(AudioStreamPlayback, SeekingStartsAtThatTimeClampedToTheStream) {
     auto reference = stream->instantiate_playback(kMixRate);
     const std::vector<float> whole = test::play_to_end(*reference, 24000);
 
-    const SeekCase cases[] = {{0.25, 0.25, 12000}, {-1.0, 0.0, 24000}, {0.5, 0.5, 0},
-                              {7.0, 0.5, 0}, {NAN, 0.0, 24000}};
+    const SeekCase cases[] = {
+        {0.25, 0.25, 12000}, {-1.0, 0.0, 24000}, {0.5, 0.5, 0}, {7.0, 0.5, 0}, {NAN, 0.0, 24000}};
     for (const SeekCase& c : cases) {
         SCOPED_TRACE(c.seconds);
         auto playback = stream->instantiate_playback(kMixRate);

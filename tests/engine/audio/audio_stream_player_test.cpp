@@ -50,9 +50,9 @@ struct FinishCase {
 
 TEST_F(AudioStreamPlayerTest, EmitsFinishedInTheStepThatReachesTheEndOfTheStream) {
     const FinishCase cases[] = {
-        {48000, 24000, 0.1, 5},          // 0.5 s
-        {44100, 22050, 1.0 / 60, 30},    // 0.5 s, resampled
-        {22050, 5000, 1.0 / 60, 14},     // 0.2268 s, ends inside the 14th step
+        {48000, 24000, 0.1, 5},        // 0.5 s
+        {44100, 22050, 1.0 / 60, 30},  // 0.5 s, resampled
+        {22050, 5000, 1.0 / 60, 14},   // 0.2268 s, ends inside the 14th step
     };
     for (const FinishCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.frames << " frames");
@@ -77,9 +77,10 @@ TEST_F(AudioStreamPlayerTest, EmitsFinishedInTheStepThatReachesTheEndOfTheStream
 TEST_F(AudioStreamPlayerTest, PausingHoldsThePositionUntilResumed) {
     player->set_stream(half_second);
     player->play();
+    player->add_to_group("Voice");
     step(0.1);
     step(0.1);
-    player->set_stream_paused(true);
+    tree.call_group("Voice", "set_stream_paused", {true});  // as a window does when it opens
     heard.clear();
     for (int i = 0; i < 10; ++i) step(0.1);
     EXPECT_EQ(test::peak(heard), 0.0f);
@@ -114,9 +115,10 @@ struct VolumeCase {
 
 TEST_F(AudioStreamPlayerTest, VolumeDbChangesTheLevelByItsFactor) {
     const Ref<AudioStream> quiet = test::sine_stream(kRate, 2, kRate / 2, 0.25f);
-    const std::vector<float> reference = test::play_to_end(*quiet->instantiate_playback(kRate), kRate);
-    const VolumeCase cases[] = {{0.0, 1.0f}, {-6.0206, 0.5f}, {-20.0, 0.1f}, {6.0206, 2.0f},
-                                {-INFINITY, 0.0f}};
+    const std::vector<float> reference =
+        test::play_to_end(*quiet->instantiate_playback(kRate), kRate);
+    const VolumeCase cases[] = {
+        {0.0, 1.0f}, {-6.0206, 0.5f}, {-20.0, 0.1f}, {6.0206, 2.0f}, {-INFINITY, 0.0f}};
     for (const VolumeCase& c : cases) {
         SCOPED_TRACE(c.db);
         player->set_stream(quiet);
@@ -152,7 +154,8 @@ TEST_F(AudioStreamPlayerTest, PlaysOnItsBusByName) {
     heard.clear();
     step(0.1);
     EXPECT_GT(test::peak(heard), 0.4f);
-    EXPECT_EQ(lines, std::vector<std::string>{"Audio bus \"Nowhere\" does not exist; Player plays on Master"});
+    EXPECT_EQ(lines, std::vector<std::string>{
+                         "Audio bus \"Nowhere\" does not exist; Player plays on Master"});
 }
 
 TEST_F(AudioStreamPlayerTest, StoppingInAnyWayEmitsNothingAndSilencesTheVoice) {
@@ -217,8 +220,9 @@ TEST_F(AudioStreamPlayerTest, CannotPlayOutsideTheTree) {
     PrintCapture capture([&](std::string_view line) { lines.emplace_back(line); });
     outside.play();
     EXPECT_FALSE(outside.is_playing());
-    EXPECT_EQ(lines, std::vector<std::string>{
-                         "Outside cannot play res://Audio/sine_48000.ogg: it is not in the scene tree"});
+    EXPECT_EQ(lines,
+              std::vector<std::string>{
+                  "Outside cannot play res://Audio/sine_48000.ogg: it is not in the scene tree"});
 }
 
 }  // namespace

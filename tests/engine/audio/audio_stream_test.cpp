@@ -58,10 +58,12 @@ TEST(AudioStream, RefusesBytesThatAreNoPlayableVorbisStreamNamingTheFile) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> lines;
         PrintCapture capture([&](std::string_view line) { lines.emplace_back(line); });
-        const Ref<AudioStream> stream = AudioStream::load_from_bytes(c.bytes, "res://Audio/bad.ogg");
+        const Ref<AudioStream> stream =
+            AudioStream::load_from_bytes(c.bytes, "res://Audio/bad.ogg");
         EXPECT_FALSE(stream);
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0], std::string("Cannot load audio stream res://Audio/bad.ogg: ") + c.reason);
+        EXPECT_EQ(lines[0],
+                  std::string("Cannot load audio stream res://Audio/bad.ogg: ") + c.reason);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <vorbis/vorbisenc.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -31,7 +35,15 @@ void append_page(std::vector<uint8_t>& out, const ogg_page& page) {
 std::vector<uint8_t> encode_ogg(const std::vector<float>& samples, int channels, int rate) {
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, channels, rate, 0.4f) != 0) {
+    int setup = 0;
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // libvorbisenc 1.3.7 leaks part of its setup for more than two channels.
+        const __lsan::ScopedDisabler library_leak;
+#endif
+        setup = vorbis_encode_init_vbr(&info, channels, rate, 0.4f);
+    }
+    if (setup != 0) {
         vorbis_info_clear(&info);
         return {};
     }

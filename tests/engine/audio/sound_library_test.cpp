@@ -31,7 +31,8 @@ TEST(SoundLibrary, TakesItsEffectsFromASceneDictionarySkippingBadEntries) {
     library.add_sound("old", accept);
     std::vector<std::string> lines;
     PrintCapture capture([&](std::string_view line) { lines.emplace_back(line); });
-    library.set("sounds", Dictionary{{"ui_accept", accept}, {"ui_back", "Audio/back.ogg"}, {7, accept}});
+    library.set("sounds",
+                Dictionary{{"ui_accept", accept}, {"ui_back", "Audio/back.ogg"}, {7, accept}});
 
     EXPECT_EQ(library.get_sound_names(), std::vector<std::string>{"ui_accept"});
     EXPECT_EQ(lines, (std::vector<std::string>{

@@ -46,23 +46,31 @@ size_t Image::data_size(int width, int height, Format format) {
     const size_t w = static_cast<size_t>(width);
     const size_t h = static_cast<size_t>(height);
     switch (format) {
-        case Format::RGBA8: return w * h * 4;
-        case Format::DXT1: return ((w + 3) / 4) * ((h + 3) / 4) * 8;
-        case Format::DXT5: return ((w + 3) / 4) * ((h + 3) / 4) * 16;
+        case Format::RGBA8:
+            return w * h * 4;
+        case Format::DXT1:
+            return ((w + 3) / 4) * ((h + 3) / 4) * 8;
+        case Format::DXT5:
+            return ((w + 3) / 4) * ((h + 3) / 4) * 16;
     }
     return 0;
 }
 
 const char* Image::format_name(Format format) {
     switch (format) {
-        case Format::RGBA8: return "RGBA8";
-        case Format::DXT1: return "DXT1";
-        case Format::DXT5: return "DXT5";
+        case Format::RGBA8:
+            return "RGBA8";
+        case Format::DXT1:
+            return "DXT1";
+        case Format::DXT5:
+            return "DXT5";
     }
     return "?";
 }
 
-Ref<Image> Image::duplicate() const { return create(width_, height_, format_, data_); }
+Ref<Image> Image::duplicate() const {
+    return create(width_, height_, format_, data_);
+}
 
 Color Image::get_pixel(int x, int y) const {
     if (format_ != Format::RGBA8 || x < 0 || y < 0 || x >= width_ || y >= height_) {
@@ -134,9 +142,13 @@ Error Image::decompress() {
     return Error::Ok;
 }
 
-std::vector<uint8_t> Image::save_png_to_buffer() const { return PngWriter::encode(*this); }
+std::vector<uint8_t> Image::save_png_to_buffer() const {
+    return PngWriter::encode(*this);
+}
 
-Error Image::save_png(const std::string& path) const { return PngWriter::save(*this, path); }
+Error Image::save_png(const std::string& path) const {
+    return PngWriter::save(*this, path);
+}
 
 bool Image::require_pixels(const char* operation) const {
     if (format_ == Format::RGBA8) return true;

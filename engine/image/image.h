@@ -21,8 +21,8 @@ public:
     enum class Format : uint8_t { RGBA8 = 0, DXT1 = 1, DXT5 = 2 };
     // The block format compress() writes. Auto takes DXT5 only when some alpha is below 255.
     enum class CompressMode : uint8_t { Auto = 0, DXT1 = 1, DXT5 = 2 };
-    // The largest width or height a resize makes.
-    static constexpr int kMaxSize = 16384;
+    // The largest width or height of a decoded or resized picture (256 MiB of pixels).
+    static constexpr int kMaxSize = 8192;
 
     Image() = default;
     // data must hold exactly data_size(width, height, format) bytes; empty makes a

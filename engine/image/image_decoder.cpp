@@ -6,8 +6,10 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "engine/core/format.h"
+#include "engine/image/picture_header.h"
 
 namespace vn {
 
@@ -22,16 +24,48 @@ struct SurfaceFreer {
 using RWopsPtr = std::unique_ptr<SDL_RWops, RWopsCloser>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 
-// The SDL_image type name of the file's format, judged by its signature; null for others.
-const char* detect_type(SDL_RWops* rw) {
-    if (IMG_isPNG(rw)) return "PNG";
-    if (IMG_isJPG(rw)) return "JPG";
-    if (IMG_isWEBP(rw)) return "WEBP";
+struct PictureFormat {
+    const char* name;
+    int (*matches)(SDL_RWops*);
+    std::optional<PictureHeader::Size> (*size)(std::span<const uint8_t>);
+    SDL_Surface* (*load)(SDL_RWops*);
+};
+
+// Each format's own loader is called: SDL_image's typed loading would still try every
+// format whose signature it finds anywhere in the file.
+constexpr PictureFormat kFormats[] = {
+    {"PNG", IMG_isPNG, PictureHeader::png_size, IMG_LoadPNG_RW},
+    {"JPEG", IMG_isJPG, PictureHeader::jpeg_size, IMG_LoadJPG_RW},
+    {"WebP", IMG_isWEBP, PictureHeader::webp_size, IMG_LoadWEBP_RW},
+};
+
+bool fits(int64_t width, int64_t height) {
+    return width >= 1 && height >= 1 && width <= Image::kMaxSize && height <= Image::kMaxSize;
+}
+
+const PictureFormat* detect_format(SDL_RWops* rw) {
+    for (const PictureFormat& format : kFormats) {
+        if (format.matches(rw)) return &format;
+    }
     return nullptr;
 }
 
 DecodedImage failure(std::string_view source_name, std::string what) {
     return {{}, Error::FileCorrupt, format("%s: %s", source_name, what)};
+}
+
+// The decoded surface, whatever its pixel format, as RGBA8 rows.
+Ref<Image> to_image(SDL_Surface* decoded) {
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return {};
+    Ref<Image> image = Image::create(rgba->w, rgba->h);
+    const size_t row = static_cast<size_t>(rgba->w) * 4;
+    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(image->data().data() + y * row, pixels + static_cast<size_t>(y) * rgba->pitch,
+                    row);
+    }
+    return image;
 }
 
 }  // namespace
@@ -43,25 +77,32 @@ DecodedImage ImageDecoder::decode(std::span<const uint8_t> bytes, std::string_vi
     }
     RWopsPtr rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!rw) return failure(source_name, format("cannot read the file (%s)", SDL_GetError()));
-    const char* type = detect_type(rw.get());
-    if (!type) return failure(source_name, "not a PNG, JPEG or WebP picture");
+    const PictureFormat* picture = detect_format(rw.get());
+    if (!picture) return failure(source_name, "not a PNG, JPEG or WebP picture");
 
-    SurfacePtr decoded(IMG_LoadTyped_RW(rw.get(), 0, type));
-    if (!decoded) {
-        return failure(source_name, format("damaged %s picture (%s)", type, IMG_GetError()));
+    // The size is checked before decoding: a few bytes can declare gigabytes of pixels.
+    const std::optional<PictureHeader::Size> size = picture->size(bytes);
+    if (!size) {
+        return failure(source_name,
+                       format("damaged %s picture (no size in its header)", picture->name));
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        return failure(source_name, format("cannot convert the %s picture to RGBA (%s)", type,
-                                           SDL_GetError()));
+    if (!fits(size->width, size->height)) {
+        return failure(
+            source_name,
+            format("the %s picture is %sx%s; a picture may have 1 to %s pixels on a side",
+                   picture->name, size->width, size->height, Image::kMaxSize));
     }
 
-    Ref<Image> image = Image::create(rgba->w, rgba->h);
-    const size_t row = static_cast<size_t>(rgba->w) * 4;
-    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image->data().data() + y * row, pixels + static_cast<size_t>(y) * rgba->pitch,
-                    row);
+    SurfacePtr decoded(picture->load(rw.get()));
+    if (!decoded || !fits(decoded->w, decoded->h)) {
+        return failure(source_name,
+                       format("damaged %s picture (%s)", picture->name,
+                              decoded ? "its data disagrees with its header" : IMG_GetError()));
+    }
+    Ref<Image> image = to_image(decoded.get());
+    if (!image) {
+        return failure(source_name, format("cannot convert the %s picture to RGBA (%s)",
+                                           picture->name, SDL_GetError()));
     }
     return {image, Error::Ok, {}};
 }

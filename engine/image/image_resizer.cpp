@@ -58,14 +58,17 @@ Ref<Image> ImageResizer::resized(const Image& source, int width, int height,
                                  Interpolation interpolation) {
     if (source.is_empty()) return Image::create(width, height);
     switch (interpolation) {
-        case Interpolation::Nearest: return nearest(source, width, height);
-        case Interpolation::Trilinear: return trilinear(source, width, height);
+        case Interpolation::Nearest:
+            return nearest(source, width, height);
+        case Interpolation::Trilinear:
+            return trilinear(source, width, height);
         case Interpolation::Lanczos:
             return Image::create(width, height, Image::Format::RGBA8,
                                  LanczosResampler::resample(source.data().data(), source.width(),
                                                             source.height(), width, height));
         case Interpolation::Bilinear:
-        case Interpolation::Cubic: return filtered(source, width, height, interpolation);
+        case Interpolation::Cubic:
+            return filtered(source, width, height, interpolation);
     }
     return filtered(source, width, height, Interpolation::Bilinear);
 }
@@ -99,10 +102,10 @@ Ref<Image> ImageResizer::filtered(const Image& source, int width, int height,
     const stbir_filter filter =
         interpolation == Interpolation::Cubic ? STBIR_FILTER_CATMULLROM : STBIR_FILTER_TRIANGLE;
     Ref<Image> result = Image::create(width, height);
-    const int ok = stbir_resize_uint8_generic(
-        source.data().data(), source.width(), source.height(), 0, result->data().data(), width,
-        height, 0, kChannels, kAlphaChannel, 0, STBIR_EDGE_CLAMP, filter, STBIR_COLORSPACE_LINEAR,
-        nullptr);
+    const int ok = stbir_resize_uint8_generic(source.data().data(), source.width(), source.height(),
+                                              0, result->data().data(), width, height, 0, kChannels,
+                                              kAlphaChannel, 0, STBIR_EDGE_CLAMP, filter,
+                                              STBIR_COLORSPACE_LINEAR, nullptr);
     return ok ? result : Ref<Image>();
 }
 
@@ -130,7 +133,8 @@ Ref<Image> ImageResizer::trilinear(const Image& source, int width, int height) {
     std::vector<uint8_t>& pixels = result->data();
     const std::vector<uint8_t>& blurred = softer->data();
     for (size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i] = static_cast<uint8_t>(std::lround(pixels[i] + (blurred[i] - pixels[i]) * weight));
+        pixels[i] =
+            static_cast<uint8_t>(std::lround(pixels[i] + (blurred[i] - pixels[i]) * weight));
     }
     return result;
 }

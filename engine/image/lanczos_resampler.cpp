@@ -20,7 +20,9 @@ double sinc(double x) {
     return std::sin(x) / x;
 }
 
-double lanczos(double x) { return std::abs(x) < kLobes ? sinc(x) * sinc(x / kLobes) : 0.0; }
+double lanczos(double x) {
+    return std::abs(x) < kLobes ? sinc(x) * sinc(x / kLobes) : 0.0;
+}
 
 // For each output sample along one axis, the same number of (source index, weight) taps;
 // indices past the edges are clamped to it, unused taps weigh nothing.
@@ -40,8 +42,8 @@ struct AxisTaps {
         for (int i = 0; i < output_size; ++i) {
             const double centre = (i + 0.5) * scale - 0.5;
             const int first = static_cast<int>(std::ceil(centre - support));
-            const int last = std::min(static_cast<int>(std::floor(centre + support)),
-                                      first + per_sample - 1);
+            const int last =
+                std::min(static_cast<int>(std::floor(centre + support)), first + per_sample - 1);
             const size_t base = static_cast<size_t>(i) * per_sample;
             double sum = 0.0;
             for (int j = first; j <= last; ++j) sum += lanczos((j - centre) / stretch);

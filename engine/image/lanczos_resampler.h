@@ -10,8 +10,8 @@ namespace vn {
 // the ringing of the negative lobes within range.
 class LanczosResampler {
 public:
-    static std::vector<uint8_t> resample(const uint8_t* rgba, int width, int height,
-                                         int new_width, int new_height);
+    static std::vector<uint8_t> resample(const uint8_t* rgba, int width, int height, int new_width,
+                                         int new_height);
 };
 
 }  // namespace vn

@@ -11,9 +11,12 @@ namespace {
 // Rec. 709 luminance weights: how much each channel's error shows in sRGB-encoded colour.
 constexpr float kPerceptualWeights[3] = {0.2126f, 0.7152f, 0.0722f};
 
+// The cluster fits cost tens of microseconds per block, a fifth of a second for a 320x180
+// picture on one core, so they are kept for the top of the scale; the range fit compresses
+// the same picture in a few milliseconds, at a slightly larger error.
 int fit_flags(float quality) {
-    if (quality < 1.0f / 3.0f) return squish::kColourRangeFit;
-    if (quality < 2.0f / 3.0f) return squish::kColourClusterFit;
+    if (quality < 0.75f) return squish::kColourRangeFit;
+    if (quality < 0.9f) return squish::kColourClusterFit;
     return squish::kColourIterativeClusterFit;
 }
 
@@ -35,17 +38,22 @@ Ref<Image> S3tcCodec::compressed(const Image& source, Image::CompressMode mode, 
                                  float quality) {
     Image::Format format = Image::Format::DXT5;
     switch (mode) {
-        case Image::CompressMode::Auto: format = auto_format(source); break;
-        case Image::CompressMode::DXT1: format = Image::Format::DXT1; break;
-        case Image::CompressMode::DXT5: format = Image::Format::DXT5; break;
+        case Image::CompressMode::Auto:
+            format = auto_format(source);
+            break;
+        case Image::CompressMode::DXT1:
+            format = Image::Format::DXT1;
+            break;
+        case Image::CompressMode::DXT5:
+            format = Image::Format::DXT5;
+            break;
     }
     Ref<Image> result = Image::create(source.width(), source.height(), format);
     if (source.is_empty()) return result;
     float weights[3] = {kPerceptualWeights[0], kPerceptualWeights[1], kPerceptualWeights[2]};
-    squish::CompressImage(source.data().data(), source.width(), source.height(),
-                          result->data().data(),
-                          block_flags(format) | fit_flags(std::clamp(quality, 0.0f, 1.0f)),
-                          srgb ? weights : nullptr);
+    squish::CompressImage(
+        source.data().data(), source.width(), source.height(), result->data().data(),
+        block_flags(format) | fit_flags(std::clamp(quality, 0.0f, 1.0f)), srgb ? weights : nullptr);
     return result;
 }
 

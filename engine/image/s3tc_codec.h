@@ -9,9 +9,10 @@ namespace vn {
 // multiples of 4 fill partial blocks.
 class S3tcCodec {
 public:
-    // quality 0..1 picks the colour fit: below 1/3 the fast range fit, below 2/3 the cluster
-    // fit, above that the iterative cluster fit. An sRGB source is fitted with perceptual
-    // weights (the eye's sensitivity to red, green and blue); a linear one with equal weights.
+    // quality 0..1 picks the colour fit: below 0.75 the range fit, fast enough for run time;
+    // below 0.9 the cluster fit; above that the iterative cluster fit, the slowest and best.
+    // An sRGB source is fitted with perceptual weights (the eye's sensitivity to red, green
+    // and blue); a linear one with equal weights.
     static Ref<Image> compressed(const Image& source, Image::CompressMode mode, bool srgb,
                                  float quality);
     static Ref<Image> decompressed(const Image& source);

@@ -81,8 +81,19 @@ TEST(ImageDecoder, ReadsJpeg) {
 TEST(ImageDecoder, RefusesWhatIsNotAPictureItReadsNamingTheFile) {
     const std::vector<uint8_t> png = PngWriter::encode(*test::gradient_picture(16, 16));
     std::vector<uint8_t> damaged = png;
+    std::vector<uint8_t> huge_png = png;
+    huge_png[18] = 9000 >> 8;  // the width in the header, big-endian from byte 16
+    huge_png[19] = 9000 & 0xff;
+    huge_png[23] = 2;
     damaged[damaged.size() / 2] ^= 0xff;  // inside the image data: its checksum fails
     const std::string text = "type: DictionaryData\n";
+    // A WebP signature in front of a drawing another decoder would read.
+    const std::string drawing = "<svg width='4' height='4'></svg>";
+    // The header declares 2x6 and holds no zero byte, which would end the drawing's text.
+    std::vector<uint8_t> disguised = {'R', 'I', 'F',  'F',  '0',  '0',  '0', '0', 'W',
+                                      'E', 'B', 'P',  'V',  'P',  '8',  'L', '0', '0',
+                                      '0', '0', 0x2f, 0x01, 0x40, 0x01, 0x10};
+    disguised.insert(disguised.end(), drawing.begin(), drawing.end());
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -95,8 +106,11 @@ TEST(ImageDecoder, RefusesWhatIsNotAPictureItReadsNamingTheFile) {
          "not a PNG, JPEG or WebP picture"},
         {"truncated", {png.begin(), png.begin() + 40}, "damaged PNG picture"},
         {"damaged", damaged, "damaged PNG picture"},
-        {"truncated webp", {kLosslessWebp.begin(), kLosslessWebp.begin() + 24},
-         "damaged WEBP picture"},
+        {"disguised", disguised, "damaged WebP picture"},
+        {"huge png", huge_png, "the PNG picture is 9000x2; a picture may have 1 to 8192 pixels"},
+        {"truncated webp",
+         {kLosslessWebp.begin(), kLosslessWebp.begin() + 24},
+         "damaged WebP picture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

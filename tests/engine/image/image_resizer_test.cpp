@@ -10,17 +10,22 @@ namespace {
 using test::grey_picture;
 using test::reds;
 
-constexpr Interpolation kAllInterpolations[] = {
-    Interpolation::Nearest, Interpolation::Bilinear, Interpolation::Cubic,
-    Interpolation::Trilinear, Interpolation::Lanczos};
+constexpr Interpolation kAllInterpolations[] = {Interpolation::Nearest, Interpolation::Bilinear,
+                                                Interpolation::Cubic, Interpolation::Trilinear,
+                                                Interpolation::Lanczos};
 
 const char* name_of(Interpolation interpolation) {
     switch (interpolation) {
-        case Interpolation::Nearest: return "nearest";
-        case Interpolation::Bilinear: return "bilinear";
-        case Interpolation::Cubic: return "cubic";
-        case Interpolation::Trilinear: return "trilinear";
-        case Interpolation::Lanczos: return "lanczos";
+        case Interpolation::Nearest:
+            return "nearest";
+        case Interpolation::Bilinear:
+            return "bilinear";
+        case Interpolation::Cubic:
+            return "cubic";
+        case Interpolation::Trilinear:
+            return "trilinear";
+        case Interpolation::Lanczos:
+            return "lanczos";
     }
     return "?";
 }
@@ -36,15 +41,15 @@ TEST(ImageResizerHalved, SidesAreHalvedRoundingDownAndOnePixelSidesStay) {
         Ref<Image> half = ImageResizer::halved(*Image::create(c.width, c.height));
         EXPECT_EQ(half->width(), c.halved_width);
         EXPECT_EQ(half->height(), c.halved_height);
-        EXPECT_EQ(half->data().size(), Image::data_size(c.halved_width, c.halved_height,
-                                                        Image::Format::RGBA8));
+        EXPECT_EQ(half->data().size(),
+                  Image::data_size(c.halved_width, c.halved_height, Image::Format::RGBA8));
     }
 }
 
 TEST(ImageResizerHalved, AveragesEachBlockPerChannelRoundingToNearest) {
     // 3x2: the last column has no partner and is dropped.
-    const std::vector<uint8_t> square = {0,   10, 100, 255, 1,  20, 100, 255, 99, 99, 99, 99,
-                                         2,   30, 100, 0,   4,  41, 101, 0,   99, 99, 99, 99};
+    const std::vector<uint8_t> square = {0, 10, 100, 255, 1, 20, 100, 255, 99, 99, 99, 99,
+                                         2, 30, 100, 0,   4, 41, 101, 0,   99, 99, 99, 99};
     Ref<Image> half = ImageResizer::halved(*Image::create(3, 2, Image::Format::RGBA8, square));
     EXPECT_EQ(half->data(), (std::vector<uint8_t>{2, 25, 100, 128}));
 
@@ -59,21 +64,21 @@ TEST(ImageResizerResized, EveryInterpolationMakesExactlyTheAskedSize) {
     struct Case {
         int width, height, new_width, new_height;
     };
-    const Case cases[] = {{5, 3, 2, 7},   {1, 1, 4, 4},   {7, 1, 3, 1},    {1, 9, 1, 4},
+    const Case cases[] = {{5, 3, 2, 7},   {1, 1, 4, 4},   {7, 1, 3, 1},      {1, 9, 1, 4},
                           {37, 21, 9, 5}, {9, 5, 37, 21}, {64, 36, 128, 72}, {3, 3, 3, 3}};
     for (Interpolation interpolation : kAllInterpolations) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << name_of(interpolation) << " " << c.width << "x"
-                                            << c.height << " to " << c.new_width << "x"
-                                            << c.new_height);
+            SCOPED_TRACE(testing::Message()
+                         << name_of(interpolation) << " " << c.width << "x" << c.height << " to "
+                         << c.new_width << "x" << c.new_height);
             Ref<Image> source = test::gradient_picture(c.width, c.height);
             Ref<Image> result =
                 ImageResizer::resized(*source, c.new_width, c.new_height, interpolation);
             ASSERT_TRUE(result);
             EXPECT_EQ(result->width(), c.new_width);
             EXPECT_EQ(result->height(), c.new_height);
-            EXPECT_EQ(result->data().size(), Image::data_size(c.new_width, c.new_height,
-                                                              Image::Format::RGBA8));
+            EXPECT_EQ(result->data().size(),
+                      Image::data_size(c.new_width, c.new_height, Image::Format::RGBA8));
         }
     }
 }

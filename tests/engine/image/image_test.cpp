@@ -84,7 +84,7 @@ TEST(Image, ResizeRefusesSizesOutOfRangeAndKeepsThePicture) {
         EXPECT_EQ(image->data(), before);
     }
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "Image.resize: 0x4 is not a size between 1 and 16384");
+    EXPECT_EQ(lines[0], "Image.resize: 0x4 is not a size between 1 and 8192");
 }
 
 TEST(Image, CompressAndDecompressChangeTheFormatInPlace) {
@@ -123,8 +123,8 @@ TEST(Image, PixelOperationsRefuseACompressedPictureAndLeaveItAlone) {
         EXPECT_EQ(image->width(), 8);
         EXPECT_EQ(image->data(), blocks);
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0],
-                  std::string("Image.") + name + ": the picture is DXT1-compressed; decompress it first");
+        EXPECT_EQ(lines[0], std::string("Image.") + name +
+                                ": the picture is DXT1-compressed; decompress it first");
     }
 }
 

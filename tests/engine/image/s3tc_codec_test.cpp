@@ -26,7 +26,7 @@ TEST(S3tcCodec, GradientsSurviveARoundTripWithASmallError) {
     };
     for (const Case& c : cases) {
         for (auto [width, height] : {std::pair{64, 48}, {37, 21}}) {
-            for (float quality : {0.0f, 0.5f, 1.0f}) {
+            for (float quality : {0.0f, 0.8f, 1.0f}) {  // each colour fit
                 for (bool srgb : {false, true}) {
                     SCOPED_TRACE(testing::Message() << c.name << " " << width << "x" << height
                                                     << " quality " << quality << " srgb " << srgb);

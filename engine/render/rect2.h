@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/variant_traits.h"
 #include "engine/core/vec2.h"
 
 namespace vn {
@@ -30,6 +31,19 @@ struct Rect2 {
         return {from, Vec2(std::max(0.0, to.x - from.x), std::max(0.0, to.y - from.y))};
     }
     constexpr bool operator==(const Rect2&) const = default;
+};
+
+// Across calls by name a rectangle is the list [x, y, width, height].
+template <>
+struct VariantTraits<Rect2> {
+    static Rect2 from(const Variant& v) {
+        const Array list = v.to_array();
+        return {list.get(0).to_real(), list.get(1).to_real(), list.get(2).to_real(),
+                list.get(3).to_real()};
+    }
+    static Variant to(const Rect2& r) {
+        return Array{r.position.x, r.position.y, r.size.x, r.size.y};
+    }
 };
 
 }  // namespace vn

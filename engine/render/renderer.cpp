@@ -130,6 +130,7 @@ struct Renderer::Impl {
             return {};
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // shown scaled into windows
         return std::make_unique<RenderTarget>(size, std::make_shared<GpuTexture>(texture, sdl, size));
     }
 };

@@ -129,7 +129,10 @@ void Node::move_child(Node* child, size_t index) {
     if (it == children_.end()) return;
     children_.erase(it);
     children_.insert(children_.begin() + static_cast<long>(std::min(index, children_.size())), child);
-    if (tree_) tree_->processing_dirty_ = true;
+    if (tree_) {
+        tree_->processing_dirty_ = true;
+        ++tree_->structure_version_;
+    }
     on_children_changed();
 }
 

@@ -50,7 +50,7 @@ void sort_in_tree_order(std::vector<Node*>& nodes) {
 
 bool is_before_in_tree(const Node* a, const Node* b) { return tree_position(a) < tree_position(b); }
 
-SceneTree::SceneTree() : root_(new Node()) {
+SceneTree::SceneTree(Node* root) : root_(root ? root : new Node()) {
     root_->set_name("root");
     root_->propagate_enter_tree(this);
     root_->propagate_ready();
@@ -209,11 +209,13 @@ void SceneTree::free_queued() {
 }
 
 void SceneTree::node_entered(Node* node) {
+    ++structure_version_;
     for (const std::string& group : node->groups_) group_added(node, group);
     if (node->processing_) processing_changed(node);
 }
 
 void SceneTree::node_exited(Node* node) {
+    ++structure_version_;
     for (const std::string& group : node->groups_) group_removed(node, group);
     std::erase(processing_, node);
 }

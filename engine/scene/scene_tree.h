@@ -38,7 +38,8 @@ class SceneTree : public Object {
     VN_CLASS(SceneTree, Object)
 
 public:
-    SceneTree();
+    // root becomes the tree's root node and is owned by the tree; without one a plain Node is.
+    explicit SceneTree(Node* root = nullptr);
     ~SceneTree() override;
 
     Node* get_root() const { return root_; }
@@ -49,6 +50,9 @@ public:
 
     void step(double delta);
     uint64_t get_frame() const { return frame_; }
+    // Changes whenever a node enters or leaves the tree or moves among its siblings, so that
+    // what is built from the tree's layout (such as the draw order) knows when to rebuild.
+    uint64_t get_structure_version() const { return structure_version_; }
     double get_time() const { return time_; }  // seconds stepped so far
 
     // Input: queued events are delivered at the start of the next step; push_input delivers
@@ -93,6 +97,7 @@ private:
     Node* root_ = nullptr;
     ObjectId current_scene_ = 0;
     uint64_t frame_ = 0;
+    uint64_t structure_version_ = 0;
     double time_ = 0.0;
     bool input_handled_ = false;
     GuiInputHandler gui_input_;

@@ -6,8 +6,12 @@
 
 namespace vn {
 
-VN_CLASS_TABLE(PackedScene) { c.method("instantiate", &PackedScene::instantiate); }
+VN_CLASS_TABLE(PackedScene) {
+    c.method("instantiate", &PackedScene::instantiate);
+}
 
-Node* PackedScene::instantiate() const { return SceneInstancer(*this).build(); }
+Node* PackedScene::instantiate() const {
+    return SceneInstancer(*this).build();
+}
 
 }  // namespace vn

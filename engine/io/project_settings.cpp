@@ -14,7 +14,9 @@ ProjectSettings* g_settings = nullptr;
 
 constexpr std::string_view kSettingsSection = "settings";
 
-std::string key_text(const Variant& key) { return key.is_string() ? key.as_string() : key.to_string(); }
+std::string key_text(const Variant& key) {
+    return key.is_string() ? key.as_string() : key.to_string();
+}
 
 // Sections nest into key paths; the settings section's keys are paths already.
 void flatten(const std::string& prefix, const Dictionary& map, Dictionary& into) {
@@ -34,21 +36,27 @@ void flatten(const std::string& prefix, const Dictionary& map, Dictionary& into)
 
 }  // namespace
 
-ProjectSettings::ProjectSettings() { g_settings = this; }
+ProjectSettings::ProjectSettings() {
+    g_settings = this;
+}
 
 ProjectSettings::~ProjectSettings() {
     if (g_settings == this) g_settings = nullptr;
 }
 
-ProjectSettings* ProjectSettings::singleton() { return g_settings; }
+ProjectSettings* ProjectSettings::singleton() {
+    return g_settings;
+}
 
 IoStatus ProjectSettings::load(const ResourceTree& tree, std::string_view path) {
     const std::optional<ResourcePath> parsed = ResourcePath::parse(path);
     const std::string name = parsed ? parsed->to_string() : std::string(path);
     IoResult<std::vector<uint8_t>> bytes = tree.read_file(name);
     if (!bytes.ok()) {
-        const std::string reason = bytes.error() == Error::FileNotFound ? "no such file" : bytes.message();
-        return IoStatus::failure(bytes.error(), "Cannot read the project settings " + name + ": " + reason);
+        const std::string reason =
+            bytes.error() == Error::FileNotFound ? "no such file" : bytes.message();
+        return IoStatus::failure(bytes.error(),
+                                 "Cannot read the project settings " + name + ": " + reason);
     }
     YamlEventStream stream(name, bytes.value());
     std::optional<Variant> document = YamlValueReader(stream, nullptr).read_document();
@@ -67,13 +75,21 @@ IoStatus ProjectSettings::load(const ResourceTree& tree, std::string_view path) 
     return {};
 }
 
-bool ProjectSettings::has(std::string_view key) const { return values_.has(Variant(key)); }
+bool ProjectSettings::has(std::string_view key) const {
+    return values_.has(Variant(key));
+}
 
-Variant ProjectSettings::get(std::string_view key) const { return values_.get(Variant(key)); }
+Variant ProjectSettings::get(std::string_view key) const {
+    return values_.get(Variant(key));
+}
 
-void ProjectSettings::set(std::string_view key, Variant value) { values_.set(Variant(key), std::move(value)); }
+void ProjectSettings::set(std::string_view key, Variant value) {
+    values_.set(Variant(key), std::move(value));
+}
 
-void ProjectSettings::report(const std::string& message) const { print_line("%s: %s", path_, message); }
+void ProjectSettings::report(const std::string& message) const {
+    print_line("%s: %s", path_, message);
+}
 
 std::string ProjectSettings::text_of(std::string_view key) const {
     const Variant value = get(key);
@@ -82,9 +98,15 @@ std::string ProjectSettings::text_of(std::string_view key) const {
     return {};
 }
 
-std::string ProjectSettings::game_id() const { return text_of("application/id"); }
-std::string ProjectSettings::main_scene() const { return text_of("application/main_scene"); }
-std::string ProjectSettings::custom_cursor() const { return text_of("display/custom_cursor"); }
+std::string ProjectSettings::game_id() const {
+    return text_of("application/id");
+}
+std::string ProjectSettings::main_scene() const {
+    return text_of("application/main_scene");
+}
+std::string ProjectSettings::custom_cursor() const {
+    return text_of("display/custom_cursor");
+}
 
 Vec2 ProjectSettings::design_size() const {
     const Variant width = get("display/width");

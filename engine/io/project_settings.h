@@ -44,10 +44,10 @@ public:
     const Dictionary& values() const { return values_; }
 
     // Typed readers. Entries of the wrong shape are reported with the file and skipped.
-    std::string game_id() const;      // application/id
-    std::string main_scene() const;   // application/main_scene
-    Vec2 design_size() const;         // display/width and display/height
-    std::string custom_cursor() const;  // display/custom_cursor; empty for none
+    std::string game_id() const;               // application/id
+    std::string main_scene() const;            // application/main_scene
+    Vec2 design_size() const;                  // display/width and display/height
+    std::string custom_cursor() const;         // display/custom_cursor; empty for none
     std::vector<NamedPath> autoloads() const;  // in start-up order
     std::vector<NamedPath> screens() const;
     std::vector<InputAction> input_actions() const;

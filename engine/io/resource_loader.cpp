@@ -24,7 +24,9 @@ ResourceLoader::~ResourceLoader() {
     if (g_loader == this) g_loader = nullptr;
 }
 
-ResourceLoader* ResourceLoader::singleton() { return g_loader; }
+ResourceLoader* ResourceLoader::singleton() {
+    return g_loader;
+}
 
 void ResourceLoader::add_format_loader(std::unique_ptr<ResourceFormatLoader> format_loader) {
     format_loaders_.push_back(std::move(format_loader));
@@ -63,7 +65,8 @@ Ref<Resource> ResourceLoader::load(std::string_view text) {
 
     if (std::find(loading_.begin(), loading_.end(), path) != loading_.end()) {
         std::string chain;
-        for (auto it = std::find(loading_.begin(), loading_.end(), path); it != loading_.end(); ++it) {
+        for (auto it = std::find(loading_.begin(), loading_.end(), path); it != loading_.end();
+             ++it) {
             chain += *it + " -> ";
         }
         print_line("Cannot load %s: it refers to itself (%s%s)", path, chain, path);

@@ -49,7 +49,7 @@ private:
     ResourceTree& tree_;
     std::vector<std::unique_ptr<ResourceFormatLoader>> format_loaders_;
     std::unordered_map<std::string, ObjectId> cache_;  // weak: ids of live resources
-    size_t sweep_at_ = kFirstSweep;                     // cache size that triggers a sweep
+    size_t sweep_at_ = kFirstSweep;                    // cache size that triggers a sweep
     std::vector<std::string> loading_;                 // paths being loaded, outermost first
 
     static constexpr size_t kFirstSweep = 256;

@@ -30,13 +30,17 @@ std::string last_physfs_error() {
 
 Error error_of(PHYSFS_ErrorCode code) {
     switch (code) {
-        case PHYSFS_ERR_NOT_FOUND: return Error::FileNotFound;
+        case PHYSFS_ERR_NOT_FOUND:
+            return Error::FileNotFound;
         case PHYSFS_ERR_CORRUPT:
-        case PHYSFS_ERR_UNSUPPORTED: return Error::FileCorrupt;
+        case PHYSFS_ERR_UNSUPPORTED:
+            return Error::FileCorrupt;
         case PHYSFS_ERR_PERMISSION:
         case PHYSFS_ERR_READ_ONLY:
-        case PHYSFS_ERR_NO_SPACE: return Error::FileCantWrite;
-        default: return Error::FileCantOpen;
+        case PHYSFS_ERR_NO_SPACE:
+            return Error::FileCantWrite;
+        default:
+            return Error::FileCantOpen;
     }
 }
 
@@ -109,7 +113,9 @@ ResourceTree::~ResourceTree() {
     g_tree = nullptr;
 }
 
-ResourceTree* ResourceTree::singleton() { return g_tree; }
+ResourceTree* ResourceTree::singleton() {
+    return g_tree;
+}
 
 IoStatus ResourceTree::set_user_dir(const std::string& os_path) {
     if (!open_) return IoStatus::failure(Error::Failed, "the resource tree is not open");
@@ -135,8 +141,8 @@ IoStatus ResourceTree::set_user_dir(const std::string& os_path) {
 
 IoResult<std::string> ResourceTree::default_user_dir(std::string_view game_id) {
     if (!is_plain_folder_name(game_id)) {
-        return IoStatus::failure(Error::InvalidParameter,
-                                 "game id '" + std::string(game_id) + "' is not a plain folder name");
+        return IoStatus::failure(Error::InvalidParameter, "game id '" + std::string(game_id) +
+                                                              "' is not a plain folder name");
     }
     // Relative values of XDG_DATA_HOME are to be ignored.
     const char* data_home = std::getenv("XDG_DATA_HOME");
@@ -156,7 +162,9 @@ IoStatus ResourceTree::mount_pack(std::string_view text) {
     const std::optional<ResourcePath> path = parse_or_refuse(text, &refusal);
     if (!path) return refusal;
     const std::string name = path->to_string();
-    if (!open_) return IoStatus::failure(Error::Failed, "'" + name + "': the resource tree is not open");
+    if (!open_) {
+        return IoStatus::failure(Error::Failed, "'" + name + "': the resource tree is not open");
+    }
     if (std::find(packs_.begin(), packs_.end(), name) != packs_.end()) return {};
 
     PHYSFS_File* file = PHYSFS_openRead(virtual_path(*path).c_str());
@@ -187,7 +195,9 @@ std::vector<DirEntry> ResourceTree::list_dir(std::string_view text) const {
     if (!path) return {};
     const std::string folder = virtual_path(*path);
     PHYSFS_Stat stat;
-    if (!PHYSFS_stat(folder.c_str(), &stat) || stat.filetype != PHYSFS_FILETYPE_DIRECTORY) return {};
+    if (!PHYSFS_stat(folder.c_str(), &stat) || stat.filetype != PHYSFS_FILETYPE_DIRECTORY) {
+        return {};
+    }
 
     std::vector<std::string> names;
     if (!PHYSFS_enumerate(folder.c_str(), collect_name, &names)) return {};
@@ -233,8 +243,12 @@ IoStatus ResourceTree::make_dir(std::string_view text) {
     const std::optional<ResourcePath> path = parse_or_refuse(text, &refusal);
     if (!path) return refusal;
     const std::string name = "'" + path->to_string() + "'";
-    if (!path->is_user()) return IoStatus::failure(Error::InvalidParameter, name + ": res:// is read-only");
-    if (user_dir_.empty()) return IoStatus::failure(Error::Failed, name + ": no user folder is set");
+    if (!path->is_user()) {
+        return IoStatus::failure(Error::InvalidParameter, name + ": res:// is read-only");
+    }
+    if (user_dir_.empty()) {
+        return IoStatus::failure(Error::Failed, name + ": no user folder is set");
+    }
     if (path->relative().empty()) return {};
     if (!PHYSFS_mkdir(path->relative().c_str())) return physfs_failure(name);
     return {};
@@ -246,9 +260,12 @@ IoResult<std::string> ResourceTree::os_path(std::string_view text) const {
     if (!path) return refusal;
     const std::string name = "'" + path->to_string() + "'";
     if (!path->is_user()) {
-        return IoStatus::failure(Error::InvalidParameter, name + ": only user:// paths map to the disk");
+        return IoStatus::failure(Error::InvalidParameter,
+                                 name + ": only user:// paths map to the disk");
     }
-    if (user_dir_.empty()) return IoStatus::failure(Error::Failed, name + ": no user folder is set");
+    if (user_dir_.empty()) {
+        return IoStatus::failure(Error::Failed, name + ": no user folder is set");
+    }
     return (std::filesystem::path(user_dir_) / path->relative()).lexically_normal().string();
 }
 

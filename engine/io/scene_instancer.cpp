@@ -50,11 +50,13 @@ Node* SceneInstancer::make_class_instance(const SceneNodeTemplate& node_template
         return nullptr;
     }
     if (!info->is_a("Node")) {
-        report(node_template.line, "'" + type + "' is not a node class; a plain Node stands in for it");
+        report(node_template.line,
+               "'" + type + "' is not a node class; a plain Node stands in for it");
         return nullptr;
     }
     if (!info->can_instantiate()) {
-        report(node_template.line, "'" + type + "' cannot be instanced; a plain Node stands in for it");
+        report(node_template.line,
+               "'" + type + "' cannot be instanced; a plain Node stands in for it");
         return nullptr;
     }
     return dynamic_cast<Node*>(info->instantiate());
@@ -74,8 +76,9 @@ void SceneInstancer::resolve_node_paths() {
         for (const SceneNodeTemplate::NodePathProperty& property : node_template->node_paths) {
             Node* target = node->get_node_or_null(property.path);
             if (!target) {
-                report(property.line, "no node at '" + property.path + "' from '" + node->get_name() +
-                                          "' for its property '" + property.name + "'");
+                report(property.line, "no node at '" + property.path + "' from '" +
+                                          node->get_name() + "' for its property '" +
+                                          property.name + "'");
             } else if (!node->set(property.name, Variant(target))) {
                 report(property.line, node->get_class() + " '" + node->get_name() +
                                           "' has no writable property '" + property.name + "'");
@@ -94,8 +97,8 @@ void SceneInstancer::connect_signals(Node* root) {
         } else if (!to) {
             report(connection.line, "no node at '" + connection.to + "' for " + what);
         } else if (!from->has_signal(connection.signal)) {
-            report(connection.line, from->get_class() + " '" + from->get_name() + "' has no signal '" +
-                                        connection.signal + "'");
+            report(connection.line, from->get_class() + " '" + from->get_name() +
+                                        "' has no signal '" + connection.signal + "'");
         } else if (!to->has_method(connection.method)) {
             report(connection.line, to->get_class() + " '" + to->get_name() + "' has no method '" +
                                         connection.method + "'");

@@ -44,9 +44,8 @@ Ref<PackedScene> SceneParser::read() {
             has_root = true;
             if (!read_node(root, 0)) return {};
         } else if (*key == "connections") {
-            const bool ok = read_list("connections", [&] {
-                return read_connection(connections.emplace_back());
-            });
+            const bool ok = read_list("connections",
+                                      [&] { return read_connection(connections.emplace_back()); });
             if (!ok) return {};
         } else {
             fail(mark, "a scene has the keys type, root and connections, not '" + *key + "'");
@@ -64,7 +63,9 @@ Ref<PackedScene> SceneParser::read() {
 
 bool SceneParser::read_map(const char* what, const KeyReader& read_value) {
     const YamlEvent& event = stream_.current();
-    if (event.kind != Kind::MappingStart) return fail(event.mark, std::string(what) + " must be a map");
+    if (event.kind != Kind::MappingStart) {
+        return fail(event.mark, std::string(what) + " must be a map");
+    }
     if (!stream_.advance()) return false;
     std::unordered_set<std::string> seen;
     while (!stream_.is(Kind::MappingEnd)) {
@@ -79,7 +80,9 @@ bool SceneParser::read_map(const char* what, const KeyReader& read_value) {
 
 bool SceneParser::read_list(const char* what, const std::function<bool()>& read_item) {
     const YamlEvent& event = stream_.current();
-    if (event.kind != Kind::SequenceStart) return fail(event.mark, std::string(what) + " must be a list");
+    if (event.kind != Kind::SequenceStart) {
+        return fail(event.mark, std::string(what) + " must be a list");
+    }
     if (!stream_.advance()) return false;
     while (!stream_.is(Kind::SequenceEnd)) {
         if (!read_item()) return false;
@@ -103,15 +106,18 @@ bool SceneParser::read_node(SceneNodeTemplate& node, int depth) {
     const YamlMark start = stream_.current().mark;
     node.line = start.line;
     if (depth >= kMaxNodeDepth) {
-        return fail(start, "nodes are nested deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+        return fail(start,
+                    "nodes are nested deeper than " + std::to_string(kMaxNodeDepth) + " levels");
     }
     const bool ok = read_map("a node", [&](const std::string& key, const YamlMark& mark) {
-        if (key == "type" || key == "instance" || key == "name") {
+        std::string* const text_field = key == "type"       ? &node.type
+                                        : key == "instance" ? &node.instance_path
+                                        : key == "name"     ? &node.name
+                                                            : nullptr;
+        if (text_field) {
             std::optional<std::string> text = read_text(key.c_str());
-            if (!text) return false;
-            (key == "type" ? node.type : key == "instance" ? node.instance_path : node.name) =
-                std::move(*text);
-            return true;
+            if (text) *text_field = std::move(*text);
+            return text.has_value();
         }
         if (key == "properties") return read_properties(node);
         if (key == "groups") {
@@ -122,9 +128,8 @@ bool SceneParser::read_node(SceneNodeTemplate& node, int depth) {
             });
         }
         if (key == "children") {
-            return read_list("children", [&] {
-                return read_node(node.children.emplace_back(), depth + 1);
-            });
+            return read_list("children",
+                             [&] { return read_node(node.children.emplace_back(), depth + 1); });
         }
         if (key == "animations") {
             const YamlMark value_mark = stream_.current().mark;
@@ -134,8 +139,10 @@ bool SceneParser::read_node(SceneNodeTemplate& node, int depth) {
             node.properties.push_back({"animations", std::move(*animations), mark.line});
             return true;
         }
-        return fail(mark, "a node has the keys type, instance, name, properties, groups, children "
-                          "and animations, not '" + key + "'");
+        return fail(mark,
+                    "a node has the keys type, instance, name, properties, groups, children "
+                    "and animations, not '" +
+                        key + "'");
     });
     if (!ok) return false;
     if (node.type.empty() == node.instance_path.empty()) {
@@ -171,18 +178,18 @@ void SceneParser::load_instance(SceneNodeTemplate& node) {
 bool SceneParser::read_connection(SceneConnectionTemplate& connection) {
     connection.line = stream_.current().mark.line;
     const YamlMark start = stream_.current().mark;
-    bool has_from = false, has_to = false;
+    int required_keys = 0;  // of signal, from, to and method; read_map refuses repeats
     const bool ok = read_map("a connection", [&](const std::string& key, const YamlMark& mark) {
-        if (key == "signal" || key == "from" || key == "to" || key == "method") {
+        std::string* const text_field = key == "signal"   ? &connection.signal
+                                        : key == "from"   ? &connection.from
+                                        : key == "to"     ? &connection.to
+                                        : key == "method" ? &connection.method
+                                                          : nullptr;
+        if (text_field) {
             std::optional<std::string> text = read_text(key.c_str());
-            if (!text) return false;
-            if (key == "from") has_from = true;
-            if (key == "to") has_to = true;
-            (key == "signal" ? connection.signal
-             : key == "from" ? connection.from
-             : key == "to"   ? connection.to
-                             : connection.method) = std::move(*text);
-            return true;
+            if (text) *text_field = std::move(*text);
+            ++required_keys;
+            return text.has_value();
         }
         if (key == "binds") {
             const YamlMark value_mark = stream_.current().mark;
@@ -207,11 +214,13 @@ bool SceneParser::read_connection(SceneConnectionTemplate& connection) {
                 return true;
             });
         }
-        return fail(mark, "a connection has the keys signal, from, to, method, binds and flags, "
-                          "not '" + key + "'");
+        return fail(mark,
+                    "a connection has the keys signal, from, to, method, binds and flags, "
+                    "not '" +
+                        key + "'");
     });
     if (!ok) return false;
-    if (connection.signal.empty() || connection.method.empty() || !has_from || !has_to) {
+    if (required_keys != 4) {
         return fail(start, "a connection needs signal, from, to and method");
     }
     return true;

@@ -27,11 +27,11 @@ struct SceneNodeTemplate {
     };
 
     int line = 0;
-    std::string type;                   // the registered class; empty for an instanced scene
-    std::string instance_path;          // the scene instanced here; empty for a class
-    Ref<PackedScene> instance;          // that scene, or null when it could not be loaded
-    std::string name;                   // empty: the class name, or the instanced root's
-    std::vector<Property> properties;   // in file order; an AnimationPlayer's animations too
+    std::string type;                  // the registered class; empty for an instanced scene
+    std::string instance_path;         // the scene instanced here; empty for a class
+    Ref<PackedScene> instance;         // that scene, or null when it could not be loaded
+    std::string name;                  // empty: the class name, or the instanced root's
+    std::vector<Property> properties;  // in file order; an AnimationPlayer's animations too
     std::vector<NodePathProperty> node_paths;
     std::vector<std::string> groups;
     std::vector<SceneNodeTemplate> children;

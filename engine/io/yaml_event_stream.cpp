@@ -10,17 +10,28 @@ namespace {
 
 YamlEvent::Kind kind_of(yaml_event_type_t type) {
     switch (type) {
-        case YAML_STREAM_START_EVENT: return YamlEvent::Kind::StreamStart;
-        case YAML_STREAM_END_EVENT: return YamlEvent::Kind::StreamEnd;
-        case YAML_DOCUMENT_START_EVENT: return YamlEvent::Kind::DocumentStart;
-        case YAML_DOCUMENT_END_EVENT: return YamlEvent::Kind::DocumentEnd;
-        case YAML_SEQUENCE_START_EVENT: return YamlEvent::Kind::SequenceStart;
-        case YAML_SEQUENCE_END_EVENT: return YamlEvent::Kind::SequenceEnd;
-        case YAML_MAPPING_START_EVENT: return YamlEvent::Kind::MappingStart;
-        case YAML_MAPPING_END_EVENT: return YamlEvent::Kind::MappingEnd;
-        case YAML_SCALAR_EVENT: return YamlEvent::Kind::Scalar;
-        case YAML_ALIAS_EVENT: return YamlEvent::Kind::Alias;
-        case YAML_NO_EVENT: break;
+        case YAML_STREAM_START_EVENT:
+            return YamlEvent::Kind::StreamStart;
+        case YAML_STREAM_END_EVENT:
+            return YamlEvent::Kind::StreamEnd;
+        case YAML_DOCUMENT_START_EVENT:
+            return YamlEvent::Kind::DocumentStart;
+        case YAML_DOCUMENT_END_EVENT:
+            return YamlEvent::Kind::DocumentEnd;
+        case YAML_SEQUENCE_START_EVENT:
+            return YamlEvent::Kind::SequenceStart;
+        case YAML_SEQUENCE_END_EVENT:
+            return YamlEvent::Kind::SequenceEnd;
+        case YAML_MAPPING_START_EVENT:
+            return YamlEvent::Kind::MappingStart;
+        case YAML_MAPPING_END_EVENT:
+            return YamlEvent::Kind::MappingEnd;
+        case YAML_SCALAR_EVENT:
+            return YamlEvent::Kind::Scalar;
+        case YAML_ALIAS_EVENT:
+            return YamlEvent::Kind::Alias;
+        case YAML_NO_EVENT:
+            break;
     }
     return YamlEvent::Kind::None;
 }
@@ -63,7 +74,9 @@ bool YamlEventStream::advance() {
         std::string message = p.problem ? p.problem : "syntax error";
         if (p.context) message += std::string(" ") + p.context;
         const size_t at = p.problem_mark.index;
-        if (at < bytes_.size() && bytes_[at] == '\t') message += " (a tab: YAML indents with spaces)";
+        if (at < bytes_.size() && bytes_[at] == '\t') {
+            message += " (a tab: YAML indents with spaces)";
+        }
         current_.kind = YamlEvent::Kind::None;
         fail(mark_of(p.problem_mark), message);
         return false;

@@ -31,7 +31,8 @@ Ref<Resource> read_record(YamlEventStream& stream, YamlValueReader& values) {
         const std::optional<Variant> key = values.read();
         if (!key) return {};
         if (*key != Variant("data")) {
-            stream.fail(mark, "a record has only the keys type and data, not '" + key->to_string() + "'");
+            stream.fail(mark,
+                        "a record has only the keys type and data, not '" + key->to_string() + "'");
             return {};
         }
         if (has_data) {

@@ -19,8 +19,12 @@ constexpr size_t kAliasFactor = 10;
 
 constexpr std::string_view kStandardTag = "tag:yaml.org,2002:";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_octal(char c) { return c >= '0' && c <= '7'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool is_octal(char c) {
+    return c >= '0' && c <= '7';
+}
 bool is_hex(char c) {
     return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -195,11 +199,20 @@ std::optional<YamlValueReader::Built> YamlValueReader::read_node(int depth) {
     const std::string anchor = event.anchor;
     std::optional<Built> built;
     switch (event.kind) {
-        case YamlEvent::Kind::Scalar: built = read_scalar(); break;
-        case YamlEvent::Kind::SequenceStart: built = read_sequence(depth); break;
-        case YamlEvent::Kind::MappingStart: built = read_mapping(depth); break;
-        case YamlEvent::Kind::Alias: return read_alias(depth);
-        default: fail(event.mark, "a value is missing here"); return std::nullopt;
+        case YamlEvent::Kind::Scalar:
+            built = read_scalar();
+            break;
+        case YamlEvent::Kind::SequenceStart:
+            built = read_sequence(depth);
+            break;
+        case YamlEvent::Kind::MappingStart:
+            built = read_mapping(depth);
+            break;
+        case YamlEvent::Kind::Alias:
+            return read_alias(depth);
+        default:
+            fail(event.mark, "a value is missing here");
+            return std::nullopt;
     }
     if (built && !anchor.empty()) anchors_[anchor] = {built->value, built->nodes, built->depth};
     return built;
@@ -256,7 +269,9 @@ std::optional<YamlValueReader::Built> YamlValueReader::read_scalar() {
         if (!need(is_null_text(text), "null")) return std::nullopt;
     } else if (tag == "!color") {
         const std::optional<Color> color = Color::from_hex(text);
-        if (!need(color.has_value(), "a colour (\"#rrggbb\" or \"#aarrggbb\")")) return std::nullopt;
+        if (!need(color.has_value(), "a colour (\"#rrggbb\" or \"#aarrggbb\")")) {
+            return std::nullopt;
+        }
         value = *color;
     } else if (tag == "!res") {
         if (!loader_) {

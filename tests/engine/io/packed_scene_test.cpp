@@ -5,6 +5,7 @@
 #include "engine/core/class_builder.h"
 #include "engine/core/message_queue.h"
 #include "engine/io/dictionary_data.h"
+#include "engine/scene/animation_player.h"
 #include "engine/scene/node.h"
 #include "tests/engine/io/resource_fixture.h"
 
@@ -19,7 +20,6 @@ public:
     int64_t count = 0;
     std::string label;
     Vec2 offset;
-    Dictionary animations;
     Array calls;
 
     Node* get_partner() const { return dynamic_cast<Node*>(ObjectDB::get(partner_)); }
@@ -38,7 +38,6 @@ VN_CLASS_TABLE(Probe) {
     c.property("count", &Probe::count);
     c.property("label", &Probe::label);
     c.property("offset", &Probe::offset);
-    c.property("animations", &Probe::animations);
     c.property("partner", &Probe::get_partner, &Probe::set_partner);
     c.method("on_pressed", &Probe::on_pressed);
     c.method("on_pressed_with", &Probe::on_pressed_with);
@@ -62,6 +61,7 @@ protected:
     void SetUp() override {
         ResourceFixture::SetUp();
         Probe::class_static();
+        AnimationPlayer::class_static();
     }
 
     Node* instance(std::string_view path) {
@@ -85,7 +85,10 @@ TEST_F(PackedSceneTest, BuildsTheTreeWithPropertiesGroupsAndOwners) {
           "  groups: [Prop, Stage]\n"
           "  children:\n"
           "    - {type: Probe, name: A, children: [{type: Probe, name: Deep}]}\n"
-          "    - {type: Probe, name: Anim, animations: {fade: {length: 1.5, tracks: []}}}\n"
+          "    - type: AnimationPlayer\n"
+          "      name: Anim\n"
+          "      animations:\n"
+          "        fade: {length: 1.5, tracks: [{type: method, path: ., keys: [{time: 1.5, method: on_pressed}]}]}\n"
           "    - {type: Node}\n");
     const TreeOwner tree{instance("Scenes/rain.scene")};
     Probe* root = dynamic_cast<Probe*>(tree.root);
@@ -101,8 +104,11 @@ TEST_F(PackedSceneTest, BuildsTheTreeWithPropertiesGroupsAndOwners) {
     ASSERT_NE(deep, nullptr);
     EXPECT_EQ(deep->get_owner(), root);
     EXPECT_EQ(root->get_owner(), nullptr);
-    EXPECT_EQ(probe(root, "Anim")->animations.get("fade"),
-              Variant(Dictionary{{"length", 1.5}, {"tracks", Array()}}));
+    auto* player = dynamic_cast<AnimationPlayer*>(root->get_node_or_null("Anim"));
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->has_animation("fade"));
+    EXPECT_EQ(player->get_animation("fade")->get_length(), 1.5);
+    EXPECT_EQ(player->get_animation("fade")->method_tracks().size(), 1u);
     EXPECT_TRUE(lines().empty());
 
     // Every instantiate() makes a new tree.
@@ -112,17 +118,19 @@ TEST_F(PackedSceneTest, BuildsTheTreeWithPropertiesGroupsAndOwners) {
 }
 
 TEST_F(PackedSceneTest, ConnectsSignalsWithBindsAndFlags) {
-    write("Scenes/menu.scene",
-          "type: PackedScene\n"
-          "root:\n"
-          "  type: Probe\n"
-          "  name: Menu\n"
-          "  children: [{type: Probe, name: A}, {type: Probe, name: B}]\n"
-          "connections:\n"
-          "  - {signal: pressed, from: A, to: ., method: on_pressed}\n"
-          "  - {signal: pressed, from: B, to: ., method: on_pressed_with, binds: [7, \"x\"], flags: [one_shot]}\n"
-          "  - {signal: value_changed, from: ., to: A, method: on_value, flags: [deferred]}\n"
-          "  - {signal: pressed, from: ., to: B, method: on_pressed, flags: [one_shot, deferred]}\n");
+    write(
+        "Scenes/menu.scene",
+        "type: PackedScene\n"
+        "root:\n"
+        "  type: Probe\n"
+        "  name: Menu\n"
+        "  children: [{type: Probe, name: A}, {type: Probe, name: B}]\n"
+        "connections:\n"
+        "  - {signal: pressed, from: A, to: ., method: on_pressed}\n"
+        "  - {signal: pressed, from: B, to: ., method: on_pressed_with, binds: [7, \"x\"], flags: "
+        "[one_shot]}\n"
+        "  - {signal: value_changed, from: ., to: A, method: on_value, flags: [deferred]}\n"
+        "  - {signal: pressed, from: ., to: B, method: on_pressed, flags: [one_shot, deferred]}\n");
     const TreeOwner tree{instance("Scenes/menu.scene")};
     Probe* root = dynamic_cast<Probe*>(tree.root);
     ASSERT_NE(root, nullptr);
@@ -165,7 +173,8 @@ TEST_F(PackedSceneTest, InstancesSubScenesWithOverrides) {
           "  type: Probe\n"
           "  name: Title\n"
           "  children:\n"
-          "    - {instance: \"res://Objects/UI/button.scene\", name: Back, properties: {label: btn_back}}\n"
+          "    - {instance: \"res://Objects/UI/button.scene\", name: Back, properties: {label: "
+          "btn_back}}\n"
           "    - instance: Objects/UI/button.scene\n"
           "      groups: [Extra]\n"
           "      children: [{type: Probe, name: Added}]\n"
@@ -271,7 +280,8 @@ TEST_F(PackedSceneTest, ReportsUnknownNamesWithTheLineAndBuildsTheRest) {
 TEST_F(PackedSceneTest, ASceneThatInstancesItselfGetsAStandIn) {
     write("Scenes/loop.scene",
           "type: PackedScene\n"
-          "root: {type: Probe, name: Loop, children: [{instance: Scenes/loop.scene, name: Again}]}\n");
+          "root: {type: Probe, name: Loop, children: [{instance: Scenes/loop.scene, name: "
+          "Again}]}\n");
     const TreeOwner tree{instance("Scenes/loop.scene")};
     ASSERT_NE(tree.root, nullptr);
     ASSERT_EQ(tree.root->get_child_count(), 1u);
@@ -303,24 +313,37 @@ TEST_F(PackedSceneTest, RecordsReferToScenesAndScenesRefuseAWrongShape) {
         {"both", "root: {type: Probe, instance: a.scene}\n", "2:7", "not both"},
         {"unknown node key", "root: {type: Probe, propertes: {}}\n", "2:21", "'propertes'"},
         {"unknown top key", "nodes: []\n", "2:1", "'nodes'"},
-        {"children not a list", "root: {type: Probe, children: {a: 1}}\n", "2:31", "children must be a list"},
+        {"children not a list", "root: {type: Probe, children: {a: 1}}\n", "2:31",
+         "children must be a list"},
         {"name not text", "root: {type: Probe, name: [a]}\n", "2:27", "name must be text"},
-        {"properties not a map", "root: {type: Probe, properties: [1]}\n", "2:33", "properties must be a map"},
-        {"duplicate property", "root: {type: Probe, properties: {a: 1, a: 2}}\n", "2:40", "duplicate key 'a'"},
-        {"node tag nested", "root: {type: Probe, properties: {a: [!node B]}}\n", "2:38", "unknown tag !node"},
-        {"unknown flag", "root: {type: Probe}\nconnections:\n  - {signal: s, from: ., to: ., method: m, flags: [later]}\n",
+        {"properties not a map", "root: {type: Probe, properties: [1]}\n", "2:33",
+         "properties must be a map"},
+        {"duplicate property", "root: {type: Probe, properties: {a: 1, a: 2}}\n", "2:40",
+         "duplicate key 'a'"},
+        {"node tag nested", "root: {type: Probe, properties: {a: [!node B]}}\n", "2:38",
+         "unknown tag !node"},
+        {"unknown flag",
+         "root: {type: Probe}\nconnections:\n  - {signal: s, from: ., to: ., method: m, flags: "
+         "[later]}\n",
          "4:52", "unknown flag 'later'"},
-        {"connection without method", "root: {type: Probe}\nconnections:\n  - {signal: s, from: ., to: .}\n",
-         "4:5", "needs signal, from, to and method"},
-        {"binds not a list", "root: {type: Probe}\nconnections:\n  - {signal: s, from: ., to: ., method: m, binds: 1}\n",
+        {"connection without method",
+         "root: {type: Probe}\nconnections:\n  - {signal: s, from: ., to: .}\n", "4:5",
+         "needs signal, from, to and method"},
+        {"binds not a list",
+         "root: {type: Probe}\nconnections:\n  - {signal: s, from: ., to: ., method: m, binds: "
+         "1}\n",
          "4:51", "binds must be a list"},
-        {"too deep", "root: " + [] {
-             std::string nodes;
-             for (int i = 0; i < 70; ++i) nodes += "{type: Node, children: [";
-             nodes += "{type: Node}";
-             for (int i = 0; i < 70; ++i) nodes += "]}";
-             return nodes;
-         }() + "\n", "2:", "nested deeper than 64"},
+        {"too deep",
+         "root: " +
+             [] {
+                 std::string nodes;
+                 for (int i = 0; i < 70; ++i) nodes += "{type: Node, children: [";
+                 nodes += "{type: Node}";
+                 for (int i = 0; i < 70; ++i) nodes += "]}";
+                 return nodes;
+             }() +
+             "\n",
+         "2:", "nested deeper than 64"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

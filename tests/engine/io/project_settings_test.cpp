@@ -7,7 +7,8 @@
 namespace vn {
 namespace {
 
-constexpr std::string_view kProject = R"(application: {name: "Demo", id: "vn-demo", main_scene: "res://Scenes/title.scene"}
+constexpr std::string_view kProject =
+    R"(application: {name: "Demo", id: "vn-demo", main_scene: "res://Scenes/title.scene"}
 display:
   width: 1280
   height: 720
@@ -116,11 +117,17 @@ TEST_F(ProjectSettingsTest, AMissingOrBrokenFileIsAnErrorAndKeepsTheSettings) {
     };
     const Case cases[] = {
         {"missing", "", {"res://project.yaml", "no such file"}},
-        {"syntax", "application: {name: [Demo}\n", {"res://project.yaml:1:", "did not find expected"}},
-        {"duplicate", "display: {width: 1}\ndisplay: {width: 2}\n", {"res://project.yaml:2:1:", "duplicate key"}},
+        {"syntax",
+         "application: {name: [Demo}\n",
+         {"res://project.yaml:1:", "did not find expected"}},
+        {"duplicate",
+         "display: {width: 1}\ndisplay: {width: 2}\n",
+         {"res://project.yaml:2:1:", "duplicate key"}},
         {"list", "- a\n- b\n", {"res://project.yaml:1:1:", "must be a map of sections"}},
         {"settings", "settings: [a]\n", {"res://project.yaml:1:1:", "settings must be a map"}},
-        {"resource", "display: {cursor: !res \"a.png\"}\n", {"res://project.yaml:1:19:", "!res is not allowed"}},
+        {"resource",
+         "display: {cursor: !res \"a.png\"}\n",
+         {"res://project.yaml:1:19:", "!res is not allowed"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

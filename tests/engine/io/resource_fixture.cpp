@@ -12,9 +12,8 @@ void ResourceFixture::SetUp() {
     content_ = root_ / "content";
     user_ = root_ / "user";
     std::filesystem::create_directories(content_);
-    capture_ = std::make_unique<PrintCapture>([this](std::string_view line) {
-        lines_.emplace_back(line);
-    });
+    capture_ = std::make_unique<PrintCapture>(
+        [this](std::string_view line) { lines_.emplace_back(line); });
     reopen();
 }
 
@@ -40,13 +39,15 @@ void ResourceFixture::write(std::string_view relative, std::string_view text) co
 
 void ResourceFixture::write_to(const std::filesystem::path& path, std::string_view text) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 bool ResourceFixture::printed(std::initializer_list<std::string_view> fragments) const {
     for (const std::string& line : lines_) {
         bool all = true;
-        for (const std::string_view fragment : fragments) all = all && line.find(fragment) != std::string::npos;
+        for (const std::string_view fragment : fragments)
+            all = all && line.find(fragment) != std::string::npos;
         if (all) return true;
     }
     return false;

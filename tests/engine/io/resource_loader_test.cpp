@@ -107,8 +107,12 @@ TEST_F(ResourceLoaderTest, FoldersMissingFilesAndBrokenFilesGiveNullWithOneLine)
         {"no loader", "Data/readme.txt", {"res://Data/readme.txt", "no loader"}},
         {"refused", "../outside.yaml", {"Refused path", "leaves res://"}},
         {"syntax", "Data/broken.yaml", {"res://Data/broken.yaml:4:", "did not find expected"}},
-        {"type not first", "Data/first_key.yaml", {"res://Data/first_key.yaml:1:1:", "must be type"}},
-        {"unknown type", "Data/unknown_type.yaml", {"unknown_type.yaml:1:7:", "unknown resource type 'Texture'"}},
+        {"type not first",
+         "Data/first_key.yaml",
+         {"res://Data/first_key.yaml:1:1:", "must be type"}},
+        {"unknown type",
+         "Data/unknown_type.yaml",
+         {"unknown_type.yaml:1:7:", "unknown resource type 'Texture'"}},
         {"data not a map", "Data/not_a_map.yaml", {"not_a_map.yaml:2:7:", "data must be a map"}},
         {"extra key", "Data/extra_key.yaml", {"extra_key.yaml:3:1:", "'extra'"}},
         {"list", "Data/list.yaml", {"list.yaml:1:1:", "a map that starts with type"}},
@@ -156,9 +160,11 @@ TEST_F(ResourceLoaderTest, RegisteredFormatLoadersReadTheirFilesAndTheFirstOneWi
 
 TEST_F(ResourceLoaderTest, ReferenceCyclesGiveNullInPlaceOfTheReference) {
     write("Data/a.yaml", "type: DictionaryData\ndata: {name: a, next: !res Data/b.yaml}\n");
-    write("Data/b.yaml", "type: DictionaryData\ndata: {name: b, next: !res \"res://Data/a.yaml\"}\n");
+    write("Data/b.yaml",
+          "type: DictionaryData\ndata: {name: b, next: !res \"res://Data/a.yaml\"}\n");
     write("Data/self.yaml", "type: DictionaryData\ndata: {me: !res Data/self.yaml}\n");
-    write("Data/dangling.yaml", "type: DictionaryData\ndata: {gone: !res Data/gone.yaml, kept: 1}\n");
+    write("Data/dangling.yaml",
+          "type: DictionaryData\ndata: {gone: !res Data/gone.yaml, kept: 1}\n");
 
     const Ref<DictionaryData> a = loader_->load_as<DictionaryData>("Data/a.yaml");
     ASSERT_TRUE(a);
@@ -186,7 +192,8 @@ TEST_F(ResourceLoaderTest, ReferenceCyclesGiveNullInPlaceOfTheReference) {
 // file, or skips nothing (the listing has no navigation entries) and loads everything.
 TEST_F(ResourceLoaderTest, BothScanningStylesNumberAFolderOfRecordsAlike) {
     for (const char* name : {"c.yaml", "a.yaml", "B.yaml", "b.yaml"}) {
-        write(std::string("Data/CG/") + name, std::string("type: DictionaryData\ndata: {id: ") + name + "}\n");
+        write(std::string("Data/CG/") + name,
+              std::string("type: DictionaryData\ndata: {id: ") + name + "}\n");
     }
     std::vector<Variant> filtered, unfiltered;
     for (const DirEntry& entry : tree_->list_dir("Data/CG")) {

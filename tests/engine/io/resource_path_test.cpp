@@ -46,7 +46,7 @@ TEST(ResourcePath, NormalisesAndConfinesPaths) {
 
 TEST(ResourcePath, ExtensionIsTheLowerCasedSuffixOfTheFileName) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"Data/BG/room.yaml", "yaml"}, {"Images/A.PNG", "png"}, {"a.b/c", ""},
+        {"Data/BG/room.yaml", "yaml"}, {"Images/A.PNG", "png"},  {"a.b/c", ""},
         {"Data/.hidden", ""},          {"archive.tar.gz", "gz"}, {"res://", ""},
     };
     for (const auto& [text, extension] : cases) {

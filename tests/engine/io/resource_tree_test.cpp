@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(ResourceTreeTest, ListsFoldersSortedByteWiseWithPacksMerged) {
-    for (const char* name : {"b.yaml", "a.yaml", "Z.yaml", "_x.yaml", "\xC3\xA9.yaml", "sub/inner.yaml"}) {
+    for (const char* name :
+         {"b.yaml", "a.yaml", "Z.yaml", "_x.yaml", "\xC3\xA9.yaml", "sub/inner.yaml"}) {
         write(std::string("Data/BG/") + name, "base");
     }
     ZipWriter pack;
@@ -33,7 +34,7 @@ TEST_F(ResourceTreeTest, ListsFoldersSortedByteWiseWithPacksMerged) {
     ASSERT_TRUE(tree_->mount_pack("res://extra.zip").ok());
 
     const std::vector<DirEntry> expected = {
-        {"Z.yaml", false}, {"_x.yaml", false}, {"a.yaml", false},           {"b.yaml", false},
+        {"Z.yaml", false}, {"_x.yaml", false}, {"a.yaml", false},        {"b.yaml", false},
         {"c.yaml", false}, {"sub", true},      {"\xC3\xA9.yaml", false},
     };
     EXPECT_EQ(tree_->list_dir("Data/BG"), expected);

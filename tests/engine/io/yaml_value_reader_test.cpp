@@ -13,7 +13,8 @@ struct Parsed {
 };
 
 Parsed parse(std::string_view text) {
-    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()),
+                                         text.size());
     YamlEventStream stream("test.yaml", bytes);
     Parsed parsed;
     parsed.value = YamlValueReader(stream, nullptr).read_document();
@@ -90,7 +91,8 @@ TEST(YamlValueReader, ScalarsFollowTheCoreSchemaAndTagsForceTheirType) {
 }
 
 TEST(YamlValueReader, MapKeysKeepTheirTypeAndOrder) {
-    const Parsed parsed = parse("0: int\n\"0\": text\n0.0: real\ntrue: bool\n~: null\n-3: negative\n");
+    const Parsed parsed =
+        parse("0: int\n\"0\": text\n0.0: real\ntrue: bool\n~: null\n-3: negative\n");
     ASSERT_TRUE(parsed.value) << parsed.error;
     const Dictionary& map = parsed.value->as_dictionary();
     const Array expected_keys{0, "0", 0.0, true, Variant(), -3};
@@ -149,7 +151,8 @@ TEST(YamlValueReader, ErrorsNameTheSourceLineAndColumnAndGiveNothing) {
         {"tab indent", "a:\n\tb: 1\n", "2:1", "a tab: YAML indents with spaces"},
         {"two documents", "a: 1\n---\nb: 2\n", "2:1", "more than one document"},
         {"empty", "", "1:1", "the file is empty"},
-        {"too deep", std::string(200, '[') + std::string(200, ']'), "1:101", "nested deeper than 100"},
+        {"too deep", std::string(200, '[') + std::string(200, ']'), "1:101",
+         "nested deeper than 100"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.name);

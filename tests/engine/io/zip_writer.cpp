@@ -27,10 +27,10 @@ void put32(std::string& out, uint32_t value) {
 
 // The fields that the local header and the central directory share, from "version needed".
 void put_common(std::string& out, const std::string& name, uint32_t crc, size_t size) {
-    put16(out, 10);  // version needed: 1.0
-    put16(out, 0);   // flags
-    put16(out, 0);   // method: stored
-    put16(out, 0);   // time
+    put16(out, 10);    // version needed: 1.0
+    put16(out, 0);     // flags
+    put16(out, 0);     // method: stored
+    put16(out, 0);     // time
     put16(out, 0x21);  // date: 1980-01-01
     put32(out, crc);
     put32(out, static_cast<uint32_t>(size));  // compressed size
@@ -77,7 +77,8 @@ void ZipWriter::save(const std::filesystem::path& path) const {
     put32(out, directory_size);
     put32(out, directory_start);
     put16(out, 0);
-    std::ofstream(path, std::ios::binary).write(out.data(), static_cast<std::streamsize>(out.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(out.data(), static_cast<std::streamsize>(out.size()));
 }
 
 }  // namespace vn::test

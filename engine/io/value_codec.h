@@ -33,10 +33,11 @@ namespace vn {
 // one list come back as two lists.
 //
 // Decoding trusts nothing: every count and size is checked against the bytes that are left
-// before anything is allocated, containers nest at most kMaxDepth deep, images are at most
-// kMaxImageSide a side with exactly the data their format needs, and an unknown tag, a
-// duplicate key, a wrong version or a byte after the value is an error. The result is the
-// whole value or an error saying what is wrong at which byte, never part of a value.
+// before anything is allocated, containers (lists, dictionaries, records) nest at most
+// kMaxDepth deep, images are at most kMaxImageSide a side with exactly the data their format
+// needs, and an unknown tag, a duplicate key, a wrong version or a byte after the value is an
+// error. The result is the whole value or an error saying what is wrong at which byte, never
+// part of a value.
 class ValueCodec {
 public:
     enum class Objects : uint8_t { Refused, Allowed };

@@ -121,6 +121,11 @@ Error Image::resize(int width, int height, Interpolation interpolation) {
         print_line("Image.resize: %sx%s is not a size between 1 and %s", width, height, kMaxSize);
         return Error::InvalidParameter;
     }
+    if (interpolation > Interpolation::Lanczos) {
+        print_line("Image.resize: %s is not an interpolation (0 to 4)",
+                   static_cast<int>(interpolation));
+        return Error::InvalidParameter;
+    }
     Ref<Image> result = ImageResizer::resized(*this, width, height, interpolation);
     if (!result) {
         print_line("Image.resize: out of memory resizing %sx%s to %sx%s", width_, height_, width,
@@ -133,6 +138,11 @@ Error Image::resize(int width, int height, Interpolation interpolation) {
 
 Error Image::compress(CompressMode mode, bool srgb, float quality) {
     if (!require_pixels("compress")) return Error::InvalidParameter;
+    if (mode > CompressMode::DXT5) {
+        print_line("Image.compress: %s is not a compression mode (0 auto, 1 DXT1, 2 DXT5)",
+                   static_cast<int>(mode));
+        return Error::InvalidParameter;
+    }
     take(*S3tcCodec::compressed(*this, mode, srgb, quality));
     return Error::Ok;
 }

@@ -3,6 +3,7 @@
 #include <squish.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace vn {
 
@@ -24,6 +25,35 @@ int block_flags(Image::Format format) {
     return format == Image::Format::DXT1 ? squish::kDxt1 : squish::kDxt5;
 }
 
+constexpr int kBlockSide = 4;
+constexpr int kBlockBytes = kBlockSide * kBlockSide * 4;
+
+// Copies the 4x4 block at (left, top) into pixels; the mask has a bit for each pixel that
+// lies inside the picture, row by row.
+int gather(const Image& image, int left, int top, uint8_t* pixels) {
+    int mask = 0;
+    for (int y = 0; y < kBlockSide; ++y) {
+        for (int x = 0; x < kBlockSide; ++x) {
+            if (left + x >= image.width() || top + y >= image.height()) continue;
+            const size_t at = (static_cast<size_t>(top + y) * image.width() + left + x) * 4;
+            std::memcpy(pixels + (y * kBlockSide + x) * 4, image.data().data() + at, 4);
+            mask |= 1 << (y * kBlockSide + x);
+        }
+    }
+    return mask;
+}
+
+// Copies the pixels of a decoded block that lie inside the picture to it.
+void scatter(const uint8_t* pixels, int left, int top, Image& image) {
+    const int width = std::min(kBlockSide, image.width() - left);
+    const int height = std::min(kBlockSide, image.height() - top);
+    for (int y = 0; y < height; ++y) {
+        const size_t at = (static_cast<size_t>(top + y) * image.width() + left) * 4;
+        std::memcpy(image.data().data() + at, pixels + y * kBlockSide * 4,
+                    static_cast<size_t>(width) * 4);
+    }
+}
+
 }  // namespace
 
 Image::Format S3tcCodec::auto_format(const Image& source) {
@@ -34,6 +64,9 @@ Image::Format S3tcCodec::auto_format(const Image& source) {
     return Image::Format::DXT1;
 }
 
+// The blocks are walked here rather than by squish's whole-image calls, which spread every
+// picture over an OpenMP team of all cores: on a busy machine that team spins for longer than
+// a thumbnail takes on one thread.
 Ref<Image> S3tcCodec::compressed(const Image& source, Image::CompressMode mode, bool srgb,
                                  float quality) {
     Image::Format format = Image::Format::DXT5;
@@ -49,19 +82,33 @@ Ref<Image> S3tcCodec::compressed(const Image& source, Image::CompressMode mode, 
             break;
     }
     Ref<Image> result = Image::create(source.width(), source.height(), format);
-    if (source.is_empty()) return result;
     float weights[3] = {kPerceptualWeights[0], kPerceptualWeights[1], kPerceptualWeights[2]};
-    squish::CompressImage(
-        source.data().data(), source.width(), source.height(), result->data().data(),
-        block_flags(format) | fit_flags(std::clamp(quality, 0.0f, 1.0f)), srgb ? weights : nullptr);
+    float* metric = srgb ? weights : nullptr;
+    const int flags = block_flags(format) | fit_flags(std::clamp(quality, 0.0f, 1.0f));
+    const size_t block_size = format == Image::Format::DXT1 ? 8 : 16;
+    uint8_t* out = result->data().data();
+    for (int top = 0; top < source.height(); top += kBlockSide) {
+        for (int left = 0; left < source.width(); left += kBlockSide, out += block_size) {
+            uint8_t pixels[kBlockBytes] = {};
+            const int mask = gather(source, left, top, pixels);
+            squish::CompressMasked(pixels, mask, out, flags, metric);
+        }
+    }
     return result;
 }
 
 Ref<Image> S3tcCodec::decompressed(const Image& source) {
     Ref<Image> result = Image::create(source.width(), source.height());
-    if (source.is_empty()) return result;
-    squish::DecompressImage(result->data().data(), source.width(), source.height(),
-                            source.data().data(), block_flags(source.format()));
+    const int flags = block_flags(source.format());
+    const size_t block_size = source.format() == Image::Format::DXT1 ? 8 : 16;
+    const uint8_t* in = source.data().data();
+    for (int top = 0; top < source.height(); top += kBlockSide) {
+        for (int left = 0; left < source.width(); left += kBlockSide, in += block_size) {
+            uint8_t pixels[kBlockBytes];
+            squish::Decompress(pixels, in, flags);
+            scatter(pixels, left, top, *result);
+        }
+    }
     return result;
 }
 

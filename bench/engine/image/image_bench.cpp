@@ -45,6 +45,22 @@ BENCHMARK(Resize1280x720To320x180)
     ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond);
 
+// The enlargement back to screen size that ends each round of a blurred backdrop.
+void Resize320x180To1280x720(benchmark::State& state) {
+    const auto interpolation = static_cast<Interpolation>(state.range(0));
+    const Ref<Image> source = stage_picture(320, 180);
+    for (auto _ : state) {
+        Ref<Image> image = source->duplicate();
+        image->resize(1280, 720, interpolation);
+        benchmark::DoNotOptimize(image->data().data());
+    }
+}
+BENCHMARK(Resize320x180To1280x720)
+    ->ArgName("interpolation")
+    ->Arg(static_cast<int>(Interpolation::Bilinear))
+    ->Arg(static_cast<int>(Interpolation::Trilinear))
+    ->Unit(benchmark::kMillisecond);
+
 void Compress320x180(benchmark::State& state) {
     const auto mode = static_cast<Image::CompressMode>(state.range(0));
     const float quality = static_cast<float>(state.range(1)) / 10.0f;

@@ -72,7 +72,7 @@ TEST(Image, HalveAndResizeWorkInPlace) {
     EXPECT_EQ(reds(*image), (std::vector<int>{35, 35, 55, 55, 35, 35, 55, 55, 35, 35, 55, 55}));
 }
 
-TEST(Image, ResizeRefusesSizesOutOfRangeAndKeepsThePicture) {
+TEST(Image, ArgumentsOutOfRangeAreRefusedAndKeepThePicture) {
     std::vector<std::string> lines;
     PrintCapture capture([&](std::string_view line) { lines.emplace_back(line); });
     Ref<Image> image = test::gradient_picture(5, 4);
@@ -83,8 +83,14 @@ TEST(Image, ResizeRefusesSizesOutOfRangeAndKeepsThePicture) {
         EXPECT_EQ(image->width(), 5);
         EXPECT_EQ(image->data(), before);
     }
-    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(image->resize(4, 4, static_cast<Interpolation>(5)), Error::InvalidParameter);
+    EXPECT_EQ(image->compress(static_cast<Image::CompressMode>(3), true, 0.7f),
+              Error::InvalidParameter);
+    EXPECT_EQ(image->data(), before);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "Image.resize: 0x4 is not a size between 1 and 8192");
+    EXPECT_EQ(lines[4], "Image.resize: 5 is not an interpolation (0 to 4)");
+    EXPECT_EQ(lines[5], "Image.compress: 3 is not a compression mode (0 auto, 1 DXT1, 2 DXT5)");
 }
 
 TEST(Image, CompressAndDecompressChangeTheFormatInPlace) {

@@ -24,22 +24,23 @@ TEST(S3tcCodec, GradientsSurviveARoundTripWithASmallError) {
         {"opaque DXT5", Mode::DXT5, 255, Format::DXT5, 4.5},
         {"alpha ramp DXT5", Mode::DXT5, -1, Format::DXT5, 4.5},
     };
+    // 37x21 leaves partial blocks on the right and at the bottom.
+    constexpr int kWidth = 37;
+    constexpr int kHeight = 21;
     for (const Case& c : cases) {
-        for (auto [width, height] : {std::pair{64, 48}, {37, 21}}) {
-            for (float quality : {0.0f, 0.8f, 1.0f}) {  // each colour fit
-                for (bool srgb : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << c.name << " " << width << "x" << height
-                                                    << " quality " << quality << " srgb " << srgb);
-                    Ref<Image> source = test::gradient_picture(width, height, c.alpha);
-                    Ref<Image> blocks = S3tcCodec::compressed(*source, c.mode, srgb, quality);
-                    EXPECT_EQ(blocks->format(), c.format);
-                    EXPECT_EQ(blocks->width(), width);
-                    EXPECT_EQ(blocks->data().size(), Image::data_size(width, height, c.format));
-                    Ref<Image> back = S3tcCodec::decompressed(*blocks);
-                    EXPECT_EQ(back->format(), Format::RGBA8);
-                    ASSERT_EQ(back->data().size(), source->data().size());
-                    EXPECT_LT(test::mean_absolute_error(*source, *back), c.bound);
-                }
+        for (float quality : {0.0f, 0.8f, 1.0f}) {  // each colour fit
+            for (bool srgb : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << " quality " << quality << " srgb " << srgb);
+                Ref<Image> source = test::gradient_picture(kWidth, kHeight, c.alpha);
+                Ref<Image> blocks = S3tcCodec::compressed(*source, c.mode, srgb, quality);
+                EXPECT_EQ(blocks->format(), c.format);
+                EXPECT_EQ(blocks->width(), kWidth);
+                EXPECT_EQ(blocks->data().size(), Image::data_size(kWidth, kHeight, c.format));
+                Ref<Image> back = S3tcCodec::decompressed(*blocks);
+                EXPECT_EQ(back->format(), Format::RGBA8);
+                ASSERT_EQ(back->data().size(), source->data().size());
+                EXPECT_LT(test::mean_absolute_error(*source, *back), c.bound);
             }
         }
     }

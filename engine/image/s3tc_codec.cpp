@@ -25,6 +25,10 @@ int block_flags(Image::Format format) {
     return format == Image::Format::DXT1 ? squish::kDxt1 : squish::kDxt5;
 }
 
+size_t bytes_per_block(Image::Format format) {
+    return format == Image::Format::DXT1 ? 8 : 16;
+}
+
 constexpr int kBlockSide = 4;
 constexpr int kBlockBytes = kBlockSide * kBlockSide * 4;
 
@@ -85,7 +89,7 @@ Ref<Image> S3tcCodec::compressed(const Image& source, Image::CompressMode mode, 
     float weights[3] = {kPerceptualWeights[0], kPerceptualWeights[1], kPerceptualWeights[2]};
     float* metric = srgb ? weights : nullptr;
     const int flags = block_flags(format) | fit_flags(std::clamp(quality, 0.0f, 1.0f));
-    const size_t block_size = format == Image::Format::DXT1 ? 8 : 16;
+    const size_t block_size = bytes_per_block(format);
     uint8_t* out = result->data().data();
     for (int top = 0; top < source.height(); top += kBlockSide) {
         for (int left = 0; left < source.width(); left += kBlockSide, out += block_size) {
@@ -100,7 +104,7 @@ Ref<Image> S3tcCodec::compressed(const Image& source, Image::CompressMode mode, 
 Ref<Image> S3tcCodec::decompressed(const Image& source) {
     Ref<Image> result = Image::create(source.width(), source.height());
     const int flags = block_flags(source.format());
-    const size_t block_size = source.format() == Image::Format::DXT1 ? 8 : 16;
+    const size_t block_size = bytes_per_block(source.format());
     const uint8_t* in = source.data().data();
     for (int top = 0; top < source.height(); top += kBlockSide) {
         for (int left = 0; left < source.width(); left += kBlockSide, in += block_size) {

@@ -7,6 +7,7 @@
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/size2i.h"
 #include "engine/render/transform2d.h"
+#include "engine/render/viewport_texture.h"
 #include "engine/scene/node.h"
 
 namespace vn {
@@ -14,7 +15,6 @@ namespace vn {
 class Camera2D;
 class Renderer;
 class RenderTarget;
-class ViewportTexture;
 
 // A canvas drawn into a picture of its own: the canvas items below it (up to the next
 // viewport) and the current camera among them. The tree's root is one, drawn into the

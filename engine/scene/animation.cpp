@@ -86,7 +86,7 @@ private:
         const Variant path = track.get("path");
         if (!path.is_string()) return report(where, "has no path; left out");
         if (!track.get("keys").is_array()) return report(where, "has no list of keys; left out");
-        const Array& keys = track.get("keys").as_array();
+        const Array keys = track.get("keys").as_array();
         if (type == Variant("value")) {
             check_keys(track, {"type", "path", "interpolation", "keys"}, where);
             read_value_track(animation, path.as_string(), track.get("interpolation", "linear"),

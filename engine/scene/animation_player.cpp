@@ -189,7 +189,8 @@ void AnimationPlayer::advance(double delta) {
     pass(from, to, include_from);
     position_ = to;
 
-    // Handlers may stop, replace or free this player: each call checks that it still holds.
+    // Handlers may stop, replace or free this player: after each call it is looked at again,
+    // and only while it is alive.
     const ObjectId self = get_instance_id();
     const uint64_t playback = playback_;
     const std::string name = assigned_;
@@ -198,7 +199,7 @@ void AnimationPlayer::advance(double delta) {
         if (Object* target = ObjectDB::get(method_targets_[call.track])) {
             target->call(call.key->method, std::span<const Variant>(call.key->args.values()));
         }
-        if (!is_current(self, playback)) return;
+        if (!ObjectDB::is_alive(self) || playback_ != playback) return;
     }
     if (finished) {
         playing_ = false;
@@ -244,14 +245,10 @@ bool AnimationPlayer::apply_values(uint64_t playback) {
     for (size_t i = 0; i < tracks.size(); ++i) {
         if (Object* target = ObjectDB::get(value_targets_[i])) {
             target->set(tracks[i].property, tracks[i].value_at(position_));
-            if (!is_current(self, playback)) return false;
+            if (!ObjectDB::is_alive(self) || playback_ != playback) return false;
         }
     }
     return true;
-}
-
-bool AnimationPlayer::is_current(ObjectId self, uint64_t playback) const {
-    return ObjectDB::is_alive(self) && playback_ == playback;
 }
 
 std::string AnimationPlayer::label() const {

@@ -58,7 +58,6 @@ private:
     void advance(double delta);
     void resolve_targets();
     bool apply_values(uint64_t playback);
-    bool is_current(ObjectId self, uint64_t playback) const;
     std::string label() const;
 
     std::map<std::string, Ref<Animation>, std::less<>> library_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@ class AnimatedNode : public Node {
 
 public:
     void set_progress(double progress) { progress_calls.push_back(progress); }
-    void mark(std::string label) { marks.push_back(std::move(label)); }
+    void mark(const std::string& label) {
+        marks.push_back(label);
+        if (on_mark) on_mark(label);
+    }
 
     double value = 0.0;
     int64_t count = 0;
@@ -22,6 +26,7 @@ public:
     bool flag = false;
     std::vector<double> progress_calls;
     std::vector<std::string> marks;
+    std::function<void(const std::string&)> on_mark;
 };
 
 }  // namespace vn::test

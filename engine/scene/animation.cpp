@@ -1,6 +1,7 @@
 #include "engine/scene/animation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
@@ -35,7 +36,7 @@ public:
         check_keys(data, {"length", "loop", "tracks"}, "");
         Ref<Animation> animation = make_ref<Animation>();
         const Variant length = data.get("length");
-        if (!length.is_number() || length.to_real() < 0.0) {
+        if (!length.is_number() || !std::isfinite(length.to_real()) || length.to_real() < 0.0) {
             report("", length.is_nil() ? "has no length"
                                        : format("has the length %s, not a number of seconds",
                                                 length.to_string()));
@@ -173,7 +174,8 @@ private:
             report(where, "has no time; track left out");
             return nullptr;
         }
-        if (time.to_real() < 0.0 || time.to_real() > animation.get_length() + kTimeEpsilon) {
+        // Written so that a time that is not a number (nan) fails too.
+        if (!(time.to_real() >= 0.0 && time.to_real() <= animation.get_length() + kTimeEpsilon)) {
             report(where, format("has the time %s, outside the length %s; track left out",
                                  time.to_real(), animation.get_length()));
             return nullptr;

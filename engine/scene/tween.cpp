@@ -1,5 +1,6 @@
 #include "engine/scene/tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -28,6 +29,10 @@ VN_CLASS_TABLE(Tween) {
 namespace {
 // Times this close count as reached, so that ten steps of 0.1 s end a ramp of 1 s.
 constexpr double kTimeEpsilon = 1e-9;
+
+ObjectId id_of(const Object* object) {
+    return object ? object->get_instance_id() : 0;
+}
 }  // namespace
 
 struct Tween::Interpolation {
@@ -59,17 +64,15 @@ bool Tween::interpolate_property(Object* object, const std::string& property, co
                    object->get_class(), property);
         return false;
     }
-    return add({Interpolation::Kind::Property,
-                object ? object->get_instance_id() : 0,
-                property,
-                from,
-                to,
-                {},
-                duration,
-                delay,
-                0.0,
-                transition,
-                ease});
+    return add({.kind = Interpolation::Kind::Property,
+                .target = id_of(object),
+                .key = property,
+                .from = from,
+                .to = to,
+                .duration = duration,
+                .delay = delay,
+                .transition = transition,
+                .ease = ease});
 }
 
 bool Tween::interpolate_method(Object* object, const std::string& method, const Variant& from,
@@ -80,17 +83,15 @@ bool Tween::interpolate_method(Object* object, const std::string& method, const 
                    object->get_class(), method);
         return false;
     }
-    return add({Interpolation::Kind::Method,
-                object ? object->get_instance_id() : 0,
-                method,
-                from,
-                to,
-                {},
-                duration,
-                delay,
-                0.0,
-                transition,
-                ease});
+    return add({.kind = Interpolation::Kind::Method,
+                .target = id_of(object),
+                .key = method,
+                .from = from,
+                .to = to,
+                .duration = duration,
+                .delay = delay,
+                .transition = transition,
+                .ease = ease});
 }
 
 bool Tween::interpolate_callback(Object* object, double delay, const std::string& method,
@@ -100,17 +101,11 @@ bool Tween::interpolate_callback(Object* object, double delay, const std::string
                    method);
         return false;
     }
-    return add({Interpolation::Kind::Callback,
-                object ? object->get_instance_id() : 0,
-                method,
-                {},
-                {},
-                args,
-                0.0,
-                delay,
-                0.0,
-                Transition::Linear,
-                Ease::In});
+    return add({.kind = Interpolation::Kind::Callback,
+                .target = id_of(object),
+                .key = method,
+                .args = args,
+                .delay = delay});
 }
 
 bool Tween::add(Interpolation interpolation) {
@@ -142,12 +137,11 @@ bool Tween::add(Interpolation interpolation) {
 }
 
 void Tween::start() {
-    for (const Interpolation& interpolation : interpolations_) {
-        if (interpolation.removed) continue;
-        running_ = true;
-        set_process(true);
-        return;
-    }
+    const bool has_work = std::any_of(interpolations_.begin(), interpolations_.end(),
+                                      [](const Interpolation& item) { return !item.removed; });
+    if (!has_work) return;
+    running_ = true;
+    set_process(true);
 }
 
 void Tween::stop_all() {

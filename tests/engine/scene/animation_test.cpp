@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,8 @@ TEST(Animation, ReportsWhatIsMalformed) {
         {"no length", Dictionary{{"tracks", Array()}}, false, 0, "has no length"},
         {"negative length", Dictionary{{"length", -1.0}}, false, 0, "has the length -1"},
         {"text length", Dictionary{{"length", "long"}}, false, 0, "has the length long"},
+        {"endless length", Dictionary{{"length", std::numeric_limits<double>::infinity()}}, false,
+         0, "has the length inf"},
         {"loop of no length", Dictionary{{"length", 0.0}, {"loop", true}}, false, 0,
          "loops but has a length of 0"},
         {"loop not a bool", Dictionary{{"length", 1.0}, {"loop", "yes"}}, false, 0, "has loop yes"},
@@ -160,6 +163,11 @@ TEST(Animation, ReportsWhatIsMalformed) {
         {"key past the length",
          with_track({{"type", "value"}, {"path", "A:b"}, {"keys", Array{key(1.5, 1)}}}), true, 1,
          "track 0 key 0 has the time 1.5, outside the length 1"},
+        {"key time not a number",
+         with_track({{"type", "value"},
+                     {"path", "A:b"},
+                     {"keys", Array{key(std::numeric_limits<double>::quiet_NaN(), 1)}}}),
+         true, 1, "track 0 key 0 has the time nan, outside the length 1"},
         {"key without a value",
          with_track(
              {{"type", "value"}, {"path", "A:b"}, {"keys", Array{Dictionary{{"time", 0.5}}}}}),

@@ -1,11 +1,14 @@
 // The vn program: plays the game and runs the writer's tools.
 #include <CLI/CLI.hpp>
 
+#include "app/commands/state_command.h"
+
 int main(int argc, char** argv) {
     CLI::App app{"vn: plays a visual novel and checks its story"};
     app.require_subcommand(1);
     int exit_code = 0;
     // Each subcommand registers itself here (app/commands/).
+    vn::StateCommand::add_to(app, exit_code);
     CLI11_PARSE(app, argc, argv);
     return exit_code;
 }

@@ -70,8 +70,10 @@ private:
     bool parse_value(Variant& value, int depth) {
         if (depth > kMaxDepth) return fail("nested deeper than 256 levels");
         switch (peek()) {
-            case '{': return parse_object(value, depth);
-            case '[': return parse_array(value, depth);
+            case '{':
+                return parse_object(value, depth);
+            case '[':
+                return parse_array(value, depth);
             case '"': {
                 std::string text;
                 if (!parse_string(text)) return false;
@@ -90,7 +92,8 @@ private:
                 if (!consume_word("null")) return fail("expected a value");
                 value = Variant();
                 return true;
-            default: return parse_number(value);
+            default:
+                return parse_number(value);
         }
     }
 
@@ -186,16 +189,35 @@ private:
         const char c = peek();
         ++pos_;
         switch (c) {
-            case '"': out += '"'; return true;
-            case '\\': out += '\\'; return true;
-            case '/': out += '/'; return true;
-            case 'b': out += '\b'; return true;
-            case 'f': out += '\f'; return true;
-            case 'n': out += '\n'; return true;
-            case 'r': out += '\r'; return true;
-            case 't': out += '\t'; return true;
-            case 'u': break;
-            default: --pos_; return fail("unknown escape");
+            case '"':
+                out += '"';
+                return true;
+            case '\\':
+                out += '\\';
+                return true;
+            case '/':
+                out += '/';
+                return true;
+            case 'b':
+                out += '\b';
+                return true;
+            case 'f':
+                out += '\f';
+                return true;
+            case 'n':
+                out += '\n';
+                return true;
+            case 'r':
+                out += '\r';
+                return true;
+            case 't':
+                out += '\t';
+                return true;
+            case 'u':
+                break;
+            default:
+                --pos_;
+                return fail("unknown escape");
         }
         uint32_t code = 0;
         if (!parse_hex4(code)) return false;

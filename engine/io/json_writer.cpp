@@ -1,8 +1,8 @@
 #include "engine/io/json_writer.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/core/object.h"
@@ -22,14 +22,36 @@ void write_string(std::string_view text, std::string& out) {
     for (size_t i = 0; i < text.size();) {
         const char c = text[i];
         switch (c) {
-            case '"': out += "\\\""; ++i; continue;
-            case '\\': out += "\\\\"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            case '\b': out += "\\b"; ++i; continue;
-            case '\f': out += "\\f"; ++i; continue;
-            default: break;
+            case '"':
+                out += "\\\"";
+                ++i;
+                continue;
+            case '\\':
+                out += "\\\\";
+                ++i;
+                continue;
+            case '\n':
+                out += "\\n";
+                ++i;
+                continue;
+            case '\r':
+                out += "\\r";
+                ++i;
+                continue;
+            case '\t':
+                out += "\\t";
+                ++i;
+                continue;
+            case '\b':
+                out += "\\b";
+                ++i;
+                continue;
+            case '\f':
+                out += "\\f";
+                ++i;
+                continue;
+            default:
+                break;
         }
         if (static_cast<unsigned char>(c) < 0x20) {
             char escape[8];
@@ -87,9 +109,15 @@ public:
     void write(const Variant& value, size_t indent, std::string& out) const {
         if (out.size() > limit_) return;
         switch (value.type()) {
-            case Variant::Type::Nil: out += "null"; return;
-            case Variant::Type::Bool: out += value.as_bool() ? "true" : "false"; return;
-            case Variant::Type::Int: out += std::to_string(value.as_int()); return;
+            case Variant::Type::Nil:
+                out += "null";
+                return;
+            case Variant::Type::Bool:
+                out += value.as_bool() ? "true" : "false";
+                return;
+            case Variant::Type::Int:
+                out += std::to_string(value.as_int());
+                return;
             case Variant::Type::Real:
                 if (!std::isfinite(value.as_real())) {
                     out += "null";
@@ -97,18 +125,26 @@ public:
                     out += number_text(value.as_real(), true);
                 }
                 return;
-            case Variant::Type::String: write_string(value.as_string(), out); return;
+            case Variant::Type::String:
+                write_string(value.as_string(), out);
+                return;
             case Variant::Type::Vec2: {
                 const Vec2 v = value.as_vec2();
                 write(Array{vec2_component(v.x), vec2_component(v.y)}, indent, out);
                 return;
             }
-            case Variant::Type::Color: write_string(value.as_color().to_hex_rgba(), out); return;
-            case Variant::Type::Array: write_array(value.as_array(), indent, out); return;
+            case Variant::Type::Color:
+                write_string(value.as_color().to_hex_rgba(), out);
+                return;
+            case Variant::Type::Array:
+                write_array(value.as_array(), indent, out);
+                return;
             case Variant::Type::Dictionary:
                 write_dictionary(value.as_dictionary(), indent, out);
                 return;
-            case Variant::Type::Object: write(object_value(value), indent, out); return;
+            case Variant::Type::Object:
+                write(object_value(value), indent, out);
+                return;
         }
     }
 

@@ -15,7 +15,8 @@ class JsonWriter {
 public:
     enum class Style {
         Compact,   // one line, no spaces
-        Indented,  // two spaces a level; a list or object that fits in 100 columns stays on one line
+        Indented,  // two spaces a level; a list or object that fits in 100 columns stays on one
+                   // line
     };
 
     static std::string write(const Variant& value, Style style = Style::Indented);

@@ -133,7 +133,9 @@ Dictionary Chapters::get_effects(int64_t chapter_id, int64_t dialog_id) const {
     return effects->as_dictionary();
 }
 
-bool Chapters::is_vfx_onetime(const Variant& value) const { return one_time_effects_.has(value); }
+bool Chapters::is_vfx_onetime(const Variant& value) const {
+    return one_time_effects_.has(value);
+}
 
 // Normalises an effect value into effect records [id or name, parameters]. Portraits (unique
 // false) are keyed by character number, a later record replacing an earlier one in its place;
@@ -186,7 +188,8 @@ Array Chapters::add_log_name(Array log_data) const {
             const Variant name = line.get("effects").to_dictionary().get("name");
             entry.set("name", name.is_nil() ? Variant("") : name);
         }
-        if (Ref<AudioStream> voice = Func::get_voice(chapter, id.to_int())) entry.set("voice", voice);
+        if (Ref<AudioStream> voice = Func::get_voice(chapter, id.to_int()))
+            entry.set("voice", voice);
     }
     // 4.
     return log_data;

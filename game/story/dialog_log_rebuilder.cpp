@@ -8,8 +8,8 @@
 namespace vn {
 
 Array DialogLogRebuilder::build(const Route& route, const Chapters& chapters,
-                                const Array& characters, int64_t dialog,
-                                const Dictionary& choice, int64_t max_count) {
+                                const Array& characters, int64_t dialog, const Dictionary& choice,
+                                int64_t max_count) {
     // 1. The lines before the current one, with the answers given when each was shown.
     const Array entries = route.create_log(dialog, choice.duplicate(true), max_count);
     // 2. Speaker numbers, line names and voices.

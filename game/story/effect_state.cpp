@@ -9,7 +9,9 @@ namespace vn {
 namespace {
 
 // The parameters of an effect record [id or name, parameters]; null when it has none.
-Variant parameters_of(const Variant& record) { return record.to_array().get(1); }
+Variant parameters_of(const Variant& record) {
+    return record.to_array().get(1);
+}
 
 // The parameters of a stored record as a dictionary that it holds, made when it has none.
 Dictionary stored_parameters(const Variant& record) {
@@ -34,7 +36,8 @@ long find_by_name(const Array& vfx, const Variant& name) {
 
 // One more advance of an effect that advances already: [2] becomes [3], 2 becomes 3.
 Variant advanced_once_more(const Variant& value) {
-    if (value.is_number()) return value.is_int() ? Variant(value.as_int() + 1) : Variant(value.as_real() + 1);
+    if (value.is_number())
+        return value.is_int() ? Variant(value.as_int() + 1) : Variant(value.as_real() + 1);
     if (value.is_array() && !value.as_array().empty() && value.as_array()[0].is_number()) {
         Array counts = value.as_array();
         counts[0] = advanced_once_more(counts[0]);
@@ -90,7 +93,8 @@ void EffectState::merge_vfx(const Variant& value) {
         }
         // 1.4
         const Variant parameters = parameters_of(record);
-        if (parameters.is_dictionary()) merge_vfx_parameters(vfx, stored, parameters.as_dictionary());
+        if (parameters.is_dictionary())
+            merge_vfx_parameters(vfx, stored, parameters.as_dictionary());
     }
     // 2.
     if (const Variant* vfx = state_.find("vfx")) {
@@ -102,7 +106,8 @@ void EffectState::merge_vfx(const Variant& value) {
     }
 }
 
-void EffectState::merge_vfx_parameters(Array& vfx, long stored_index, const Dictionary& parameters) {
+void EffectState::merge_vfx_parameters(Array& vfx, long stored_index,
+                                       const Dictionary& parameters) {
     Dictionary stored = stored_parameters(vfx[static_cast<size_t>(stored_index)]);
     for (const auto& [key, value] : parameters) {
         if (key != Variant("action")) {

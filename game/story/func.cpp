@@ -80,7 +80,8 @@ std::string Func::get_file_path(const std::string& file_id) {
 }
 
 std::string Func::get_file_pepper(const std::string& file_id) {
-    const Variant pepper = get_setting(format("vn/files/%s/pepper", file_id), Variant::Type::String);
+    const Variant pepper =
+        get_setting(format("vn/files/%s/pepper", file_id), Variant::Type::String);
     return pepper.is_string() ? pepper.as_string() : std::string();
 }
 

@@ -6,8 +6,10 @@ namespace vn {
 
 std::string ResumeResult::message() const {
     switch (outcome) {
-        case Outcome::Reached: return {};
-        case Outcome::NoDialogNode: return format("No dialog node holds dialog id %s", dialog_id);
+        case Outcome::Reached:
+            return {};
+        case Outcome::NoDialogNode:
+            return format("No dialog node holds dialog id %s", dialog_id);
         case Outcome::MissingAnswer:
             return format(
                 "Cannot resume to dialog id %s: the choice record has no answer for choice "

@@ -82,8 +82,8 @@ Route::Route(Ref<DictionaryData> route_data) : route_data_(std::move(route_data)
     }
 
     const Variant variables = data.get("variables");
-    const Array names = variables.is_dictionary() ? variables.as_dictionary().keys()
-                                                  : variables.to_array();
+    const Array names =
+        variables.is_dictionary() ? variables.as_dictionary().keys() : variables.to_array();
     for (const Variant& name : names) params_.set(name, int64_t{0});
 
     history_.push_back(current_node_);
@@ -92,7 +92,8 @@ Route::Route(Ref<DictionaryData> route_data) : route_data_(std::move(route_data)
 Array Route::get_next_nodes(const std::string& prev_node) const {
     Array next;
     if (const auto exits = exits_.find(prev_node); exits != exits_.end()) {
-        for (const size_t i : exits->second) next.push_back(connections_[i].to_dictionary().get("to"));
+        for (const size_t i : exits->second)
+            next.push_back(connections_[i].to_dictionary().get("to"));
     }
     print_line("Next nodes of %s -> %s", prev_node, next);
     return next;
@@ -124,7 +125,8 @@ void Route::process_node(const std::string& node_name) {
             end_reached_ = true;
             emit_signal("ended");
             return;
-        case NodeType::ASD: return;
+        case NodeType::ASD:
+            return;
     }
 }
 
@@ -140,13 +142,16 @@ void Route::select_choice(int64_t answer) {
         for (const size_t i : exits->second) {
             const Dictionary connection = connections_[i].to_dictionary();
             const Variant port = connection.get("from_port");
-            if (port.is_number() && port.equals_loosely(answer)) chosen.push_back(connection.get("to"));
+            if (port.is_number() && port.equals_loosely(answer))
+                chosen.push_back(connection.get("to"));
         }
     }
     for (const Variant& name : chosen) process_node(name.to_string());
 }
 
-void Route::execute_expression(const std::string& expr) { run_expression(expr, {}); }
+void Route::execute_expression(const std::string& expr) {
+    run_expression(expr, {});
+}
 
 // The operand is the first variable whose letters occur in order in the text; the result of
 // the evaluation, or the evaluator's failure result, becomes its value.
@@ -210,7 +215,8 @@ ResumeResult Route::resume(int64_t dialog_id, const Dictionary& choice) {
             }
         }
         result.node = current_node_;
-        if (current_node_ != result.target && came_back()) return stop_resume(Outcome::Loop, result);
+        if (current_node_ != result.target && came_back())
+            return stop_resume(Outcome::Loop, result);
     }
     return result;
 }
@@ -263,11 +269,12 @@ Array Route::create_log(int64_t current_id, const Dictionary& current_choice,
 Array Route::get_dialog_ids_inside_range(Vec2 dialog_range, int64_t current_dialog) const {
     // 1.
     const Vec2 current = get_node_range(current_node_);
-    const double first = Func::is_inside_range(current.x, dialog_range) ? current.x : dialog_range.x;
+    const double first =
+        Func::is_inside_range(current.x, dialog_range) ? current.x : dialog_range.x;
     Array stretches{Vec2(first, static_cast<double>(current_dialog))};
     // 2., 3.
-    for (long h = static_cast<long>(history_.size()) - 2;
-         h >= 0 && history_[h] != Variant(kStart); --h) {
+    for (long h = static_cast<long>(history_.size()) - 2; h >= 0 && history_[h] != Variant(kStart);
+         --h) {
         if (!is_dialog_node(history_[h])) continue;
         const Vec2 node = get_node_range(history_[h]);
         const bool x_inside = Func::is_inside_range(node.x, dialog_range);
@@ -294,9 +301,13 @@ std::string Route::get_dialog_node_contain_id(int64_t dialog_id) const {
     return {};
 }
 
-Variant Route::get_current_node_value() const { return get_node_value(current_node_); }
+Variant Route::get_current_node_value() const {
+    return get_node_value(current_node_);
+}
 
-int64_t Route::get_current_node_tyoe() const { return get_node_type(current_node_); }
+int64_t Route::get_current_node_tyoe() const {
+    return get_node_type(current_node_);
+}
 
 int64_t Route::get_node_type(const std::string& node_name) const {
     const Variant type = nodes_.get(node_name).to_dictionary().get("type");

@@ -34,8 +34,7 @@ public:
     // there stops, prints why and says so in the result.
     ResumeResult resume(int64_t dialog_id, const Dictionary& choice);
 
-    Array create_log(int64_t current_id, const Dictionary& current_choice,
-                     int64_t max_count) const;
+    Array create_log(int64_t current_id, const Dictionary& current_choice, int64_t max_count) const;
     Array get_dialog_ids_inside_range(Vec2 dialog_range, int64_t current_dialog) const;
     std::string get_dialog_node_contain_id(int64_t dialog_id) const;
 

@@ -82,7 +82,8 @@ TEST(JsonReader, ReadsBackWhatTheWriterWrites) {
     const Dictionary value{{"list", Array{1, 2.5, "x\"y", Variant(), true}},
                            {"nested", Dictionary{{"deep", Array{Dictionary{{"k", -1}}}}}}};
     for (const auto style : {JsonWriter::Style::Compact, JsonWriter::Style::Indented}) {
-        const IoResult<Variant> result = JsonReader::parse(JsonWriter::write(value, style), "round trip");
+        const IoResult<Variant> result =
+            JsonReader::parse(JsonWriter::write(value, style), "round trip");
         ASSERT_TRUE(result.ok()) << result.message();
         EXPECT_EQ(result.value(), Variant(value));
     }

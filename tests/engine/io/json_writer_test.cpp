@@ -35,7 +35,11 @@ TEST(JsonWriter, WritesEveryValueTypeCompactly) {
         {"colour", Color::from_rgba8(0xe0, 0x7a, 0x5f, 0x80), "\"#e07a5f80\""},
         {"escapes", "a\"b\\c\n\t\x01", "\"a\\\"b\\\\c\\n\\t\\u0001\""},
         {"utf-8 passes", "caf\xc3\xa9", "\"caf\xc3\xa9\""},
-        {"invalid utf-8 replaced", "a\xff" "b", "\"a\xef\xbf\xbd" "b\""},
+        {"invalid utf-8 replaced",
+         "a\xff"
+         "b",
+         "\"a\xef\xbf\xbd"
+         "b\""},
         {"keys as text, in order", Dictionary{{2, "x"}, {"b", 1}, {Vec2(1, 2), 0}},
          "{\"2\":\"x\",\"b\":1,\"(1, 2)\":0}"},
         {"resource is its path", Variant(loaded), "\"res://Data/Chara/mina.yaml\""},
@@ -52,9 +56,8 @@ TEST(JsonWriter, WritesEveryValueTypeCompactly) {
 TEST(JsonWriter, IndentsOnlyWhatDoesNotFitOnALine) {
     Array long_list;
     for (int i = 0; i < 30; ++i) long_list.push_back(1000 + i);
-    const Dictionary value{{"short", Array{1, 2}},
-                           {"nested", Dictionary{{"a", Dictionary()}}},
-                           {"long", long_list}};
+    const Dictionary value{
+        {"short", Array{1, 2}}, {"nested", Dictionary{{"a", Dictionary()}}}, {"long", long_list}};
     std::string expected =
         "{\n"
         "  \"short\": [1, 2],\n"

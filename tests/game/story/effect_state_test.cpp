@@ -28,10 +28,13 @@ struct MergeCase {
 TEST(EffectState, FoldsLinesIntoTheStateTheyLeave) {
     const MergeCase cases[] = {
         // Plain keys: the last value wins; name never enters.
-        {"last value of every key", {R"({"bg": 1, "bgm": 2, "name": "x"})", R"({"bg": 4, "screen": [2, ["#fff"]]})"},
+        {"last value of every key",
+         {R"({"bg": 1, "bgm": 2, "name": "x"})", R"({"bg": 4, "screen": [2, ["#fff"]]})"},
          R"({"bg":4,"bgm":2,"screen":[2,["#fff"]]})"},
         // CG.
-        {"cg shown, advanced, removed", {R"({"cg": 3})", R"({"cg": true})", R"({"cg": false})"}, "{}"},
+        {"cg shown, advanced, removed",
+         {R"({"cg": 3})", R"({"cg": true})", R"({"cg": false})"},
+         "{}"},
         {"cg shown and advanced", {R"({"cg": 3})", R"({"cg": true})"}, R"({"cg":3})"},
         {"cg replaced", {R"({"cg": 3})", R"({"cg": 5})"}, R"({"cg":5})"},
         {"advance without a cg", {R"({"cg": true})"}, "{}"},
@@ -41,8 +44,10 @@ TEST(EffectState, FoldsLinesIntoTheStateTheyLeave) {
           R"({"vfx": ["rain", {"action": "advance"}]})"},
          R"({"vfx":[["rain",{"action":"advance","value":[2]}]]})"},
         {"a third advance counts on",
-         {R"({"vfx": ["rain", {"action": "advance"}]})", R"({"vfx": ["rain", {"action": "advance"}]})",
-          R"({"vfx": ["rain", {"action": "advance"}]})", R"({"vfx": ["rain", {"action": "advance"}]})"},
+         {R"({"vfx": ["rain", {"action": "advance"}]})",
+          R"({"vfx": ["rain", {"action": "advance"}]})",
+          R"({"vfx": ["rain", {"action": "advance"}]})",
+          R"({"vfx": ["rain", {"action": "advance"}]})"},
          R"({"vfx":[["rain",{"action":"advance","value":[4]}]]})"},
         {"removing the last effect removes the key",
          {R"({"vfx": ["rain", {}]})", R"({"vfx": ["rain", {"action": "advance"}]})",
@@ -65,7 +70,8 @@ TEST(EffectState, FoldsLinesIntoTheStateTheyLeave) {
           R"({"vfx": ["rain", {"pos": 2}]})"},
          R"({"vfx":[["rain",{"pos":2}],["snow",{}],["fog",{}]]})"},
         {"a one-time effect is never in the state",
-         {R"({"vfx": ["flash", {"action": "advance"}]})", R"({"vfx": {"0": ["flash", {}], "1": ["rain", {}]}})"},
+         {R"({"vfx": ["flash", {"action": "advance"}]})",
+          R"({"vfx": {"0": ["flash", {}], "1": ["rain", {}]}})"},
          R"({"vfx":[["rain",{}]]})"},
         {"a wrapped record is appended unchanged and never merged",
          {R"({"vfx": ["rain", {}]})", R"({"vfx": [["rain", {"action": "remove"}]]})"},
@@ -82,10 +88,12 @@ TEST(EffectState, FoldsLinesIntoTheStateTheyLeave) {
           R"({"portrait": [2, {"anim": "jump"}]})"},
          R"({"portrait":{"2":[2,{"anim":"jump"}]}})"},
         {"emptied portraits stay as an empty map",
-         {R"({"portrait": [1, {"pos": 1}]})", R"({"portrait": [1, null]})"}, R"({"portrait":{}})"},
+         {R"({"portrait": [1, {"pos": 1}]})", R"({"portrait": [1, null]})"},
+         R"({"portrait":{}})"},
         {"a bare first portrait leaves no portrait key", {R"({"portrait": 3})"}, "{}"},
         {"a first portrait with only anim leaves no portrait key",
-         {R"({"portrait": {"0": [3, {"anim": "enter"}]}})"}, "{}"},
+         {R"({"portrait": {"0": [3, {"anim": "enter"}]}})"},
+         "{}"},
         {"a bare portrait after another is added",
          {R"({"portrait": [1, {"pos": 1}]})", R"({"portrait": 3})"},
          R"({"portrait":{"1":[1,{"pos":1}],"3":[3,{}]}})"},
@@ -114,7 +122,8 @@ TEST(EffectState, FoldsLinesIntoTheStateTheyLeave) {
 
 TEST(EffectState, ReportsTheEffectsLoaded) {
     test::PrintedLines printed;
-    const Ref<Chapters> chapters = make_ref<Chapters>(make_ref<DictionaryData>(), Dictionary(), Array());
+    const Ref<Chapters> chapters =
+        make_ref<Chapters>(make_ref<DictionaryData>(), Dictionary(), Array());
     EffectState state(*chapters);
     state.merge(json(R"({"vfx": ["rain", {}]})").to_dictionary());
     EXPECT_TRUE(printed.has({"Loaded vfx value -> [[rain, {}]]"}));

@@ -23,7 +23,8 @@ TEST(Func, InclusiveRangesHoldBothEnds) {
                           {5.5, {3, 5}, false}, {2.9, {3, 5}, false}, {6, {6, 5}, false},
                           {5, {6, 5}, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.value << " in (" << c.range.x << ", " << c.range.y << ")");
+        SCOPED_TRACE(testing::Message()
+                     << c.value << " in (" << c.range.x << ", " << c.range.y << ")");
         EXPECT_EQ(Func::is_inside_range(c.value, c.range), c.inside);
     }
 }
@@ -32,8 +33,8 @@ TEST(Func, CycleWrapsOnceIntoTheBounds) {
     struct Case {
         double value, addition, result;
     };
-    const Case cases[] = {{5, 1, 1},  {1, -1, 5}, {4, 3, 2}, {2, -3, 4},   {3, 5, 3},
-                          {5, 0, 5},  {5, 6, 6},  {1, -7, -1}, {5, 0.5, 5.5}, {3, 1, 4}};
+    const Case cases[] = {{5, 1, 1}, {1, -1, 5}, {4, 3, 2},   {2, -3, 4},    {3, 5, 3},
+                          {5, 0, 5}, {5, 6, 6},  {1, -7, -1}, {5, 0.5, 5.5}, {3, 1, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.value << ", " << c.addition << ")");
         EXPECT_DOUBLE_EQ(Func::cycle(c.value, c.addition, 1, 5), c.result);
@@ -51,8 +52,11 @@ TEST(Func, SetsBusLevelsAndMutesAtExactlyZero) {
         double db;
         bool mute;
     };
-    const Case cases[] = {{1.0, 0.0, false}, {0.5, -6.0206, false}, {0.0, 0.0, true},
-                          {1e-9, -180.0, false}, {0.25, -12.0412, false}};
+    const Case cases[] = {{1.0, 0.0, false},
+                          {0.5, -6.0206, false},
+                          {0.0, 0.0, true},
+                          {1e-9, -180.0, false},
+                          {0.25, -12.0412, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         Func::set_audio_volume("BGM", c.value);

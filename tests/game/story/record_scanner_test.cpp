@@ -38,7 +38,8 @@ void write(const std::filesystem::path& path, std::string_view text) {
 TEST(RecordScanner, BothStylesNumberAFolderOfRecordsAlike) {
     PrintedLines printed;
     StoryProject project(StoryProject::fixture("two_chapters"));
-    EXPECT_EQ(describe(RecordScanner::scan_filtered("Data/Chara/")), "null chara_mina chara_guest ");
+    EXPECT_EQ(describe(RecordScanner::scan_filtered("Data/Chara/")),
+              "null chara_mina chara_guest ");
     EXPECT_EQ(describe(RecordScanner::scan_unfiltered("res://Data/Chara")),
               "null chara_mina chara_guest ");
     EXPECT_TRUE(RecordScanner::scan_filtered("Data/Missing/").empty());

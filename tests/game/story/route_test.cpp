@@ -13,11 +13,21 @@ namespace {
 
 using test::PrintedLines;
 
-Variant dialog(double x, double y) { return Dictionary{{"type", 0}, {"value", Vec2(x, y)}}; }
-Variant choice(int64_t index) { return Dictionary{{"type", 1}, {"value", index}}; }
-Variant end_node() { return Dictionary{{"type", 2}}; }
-Variant asd() { return Dictionary{{"type", 3}}; }
-Variant operation(const char* expr) { return Dictionary{{"type", 4}, {"value", expr}}; }
+Variant dialog(double x, double y) {
+    return Dictionary{{"type", 0}, {"value", Vec2(x, y)}};
+}
+Variant choice(int64_t index) {
+    return Dictionary{{"type", 1}, {"value", index}};
+}
+Variant end_node() {
+    return Dictionary{{"type", 2}};
+}
+Variant asd() {
+    return Dictionary{{"type", 3}};
+}
+Variant operation(const char* expr) {
+    return Dictionary{{"type", 4}, {"value", expr}};
+}
 Variant link(const char* from, int64_t port, const char* to) {
     return Dictionary{{"from", from}, {"from_port", port}, {"to", to}};
 }
@@ -39,13 +49,15 @@ class SignalLog {
 public:
     explicit SignalLog(Route& route) : route_(route) {
         for (const char* signal : {"advanced", "choice_needed", "ended"}) {
-            route.connect(signal, Callable::function(nullptr, signal, [this, signal](std::span<const Variant> args) {
-                std::string entry = std::string(signal);
-                for (const Variant& arg : args) entry += "(" + arg.to_string() + ")";
-                entries.push_back(entry + "@" + route_.get_current_node() + "/" +
-                                  std::to_string(route_.get_history().size()));
-                return Variant();
-            }));
+            route.connect(
+                signal,
+                Callable::function(nullptr, signal, [this, signal](std::span<const Variant> args) {
+                    std::string entry = std::string(signal);
+                    for (const Variant& arg : args) entry += "(" + arg.to_string() + ")";
+                    entries.push_back(entry + "@" + route_.get_current_node() + "/" +
+                                      std::to_string(route_.get_history().size()));
+                    return Variant();
+                }));
         }
     }
     std::vector<std::string> entries;
@@ -71,8 +83,8 @@ Ref<Route> branching_route() {
 }
 
 TEST(Route, StartsAtTheStartNodeWithEveryVariableZero) {
-    for (const Variant& variables : {Variant(names({"x", "pts"})),
-                                     Variant(Dictionary{{"x", true}, {"pts", "anything"}})}) {
+    for (const Variant& variables :
+         {Variant(names({"x", "pts"})), Variant(Dictionary{{"x", true}, {"pts", "anything"}})}) {
         SCOPED_TRACE(variables.to_string());
         PrintedLines printed;
         const Ref<Route> route = make_route(Dictionary{}, Array{}, variables);
@@ -97,27 +109,60 @@ TEST(Route, AdvanceFollowsEveryConnectionOfTheCurrentNode) {
     const AdvanceCase cases[] = {
         {"operation then dialog: the expression runs, one advanced",
          Dictionary{{"op", operation("pts + 1")}, {"a", dialog(0, 3)}},
-         Array{link("Start", 0, "op"), link("Start", 0, "a")}, "a", names({"Start", "a"}),
-         {"advanced@a/2"}, 1},
+         Array{link("Start", 0, "op"), link("Start", 0, "a")},
+         "a",
+         names({"Start", "a"}),
+         {"advanced@a/2"},
+         1},
         {"two dialog targets: both entered in order, the second current",
          Dictionary{{"a", dialog(0, 3)}, {"b", dialog(4, 6)}},
-         Array{link("Start", 0, "a"), link("Start", 1, "b")}, "b", names({"Start", "a", "b"}),
-         {"advanced@a/2", "advanced@b/3"}, 0},
+         Array{link("Start", 0, "a"), link("Start", 1, "b")},
+         "b",
+         names({"Start", "a", "b"}),
+         {"advanced@a/2", "advanced@b/3"},
+         0},
         {"a choice target asks with its index",
-         Dictionary{{"c", choice(3)}}, Array{link("Start", 0, "c")}, "c", names({"Start", "c"}),
-         {"choice_needed(3)@c/2"}, 0},
+         Dictionary{{"c", choice(3)}},
+         Array{link("Start", 0, "c")},
+         "c",
+         names({"Start", "c"}),
+         {"choice_needed(3)@c/2"},
+         0},
         {"an End target ends without moving",
-         Dictionary{{"end", end_node()}}, Array{link("Start", 0, "end")}, "Start",
-         names({"Start"}), {"ended@Start/1"}, 0},
+         Dictionary{{"end", end_node()}},
+         Array{link("Start", 0, "end")},
+         "Start",
+         names({"Start"}),
+         {"ended@Start/1"},
+         0},
         {"an ASD target does nothing",
-         Dictionary{{"x", asd()}}, Array{link("Start", 0, "x")}, "Start", names({"Start"}), {}, 0},
-        {"no connection: nothing", Dictionary{{"a", dialog(0, 3)}}, Array{}, "Start",
-         names({"Start"}), {}, 0},
+         Dictionary{{"x", asd()}},
+         Array{link("Start", 0, "x")},
+         "Start",
+         names({"Start"}),
+         {},
+         0},
+        {"no connection: nothing",
+         Dictionary{{"a", dialog(0, 3)}},
+         Array{},
+         "Start",
+         names({"Start"}),
+         {},
+         0},
         {"a target listed twice is entered twice",
-         Dictionary{{"a", dialog(0, 3)}}, Array{link("Start", 0, "a"), link("Start", 0, "a")}, "a",
-         names({"Start", "a", "a"}), {"advanced@a/2", "advanced@a/3"}, 0},
+         Dictionary{{"a", dialog(0, 3)}},
+         Array{link("Start", 0, "a"), link("Start", 0, "a")},
+         "a",
+         names({"Start", "a", "a"}),
+         {"advanced@a/2", "advanced@a/3"},
+         0},
         {"an unknown target does nothing",
-         Dictionary{}, Array{link("Start", 0, "ghost")}, "Start", names({"Start"}), {}, 0},
+         Dictionary{},
+         Array{link("Start", 0, "ghost")},
+         "Start",
+         names({"Start"}),
+         {},
+         0},
     };
     for (const AdvanceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,11 +235,10 @@ TEST(Route, ExpressionChangesTheFirstVariableWhoseLettersOccurInOrder) {
          Dictionary{{"pts", Variant()}}, true},
         {"a whole subsequence that is the variable", names({"x", "pts"}), "pts + 1",
          Dictionary{{"x", 0}, {"pts", 1}}, false},
-        {"no variable qualifies: nothing changes", names({"zz"}), "pts + 1",
-         Dictionary{{"zz", 0}}, false},
-        {"case matters", names({"Pts"}), "pts + 1", Dictionary{{"Pts", 0}}, false},
-        {"a real result stays real", names({"pts"}), "pts + 0.5", Dictionary{{"pts", 0.5}},
+        {"no variable qualifies: nothing changes", names({"zz"}), "pts + 1", Dictionary{{"zz", 0}},
          false},
+        {"case matters", names({"Pts"}), "pts + 1", Dictionary{{"Pts", 0}}, false},
+        {"a real result stays real", names({"pts"}), "pts + 0.5", Dictionary{{"pts", 0.5}}, false},
         {"text the evaluator cannot parse", names({"pts"}), "pts +", Dictionary{{"pts", Variant()}},
          true},
     };
@@ -219,13 +263,13 @@ TEST(Route, FailedOperationNamesNodeExpressionAndVariable) {
 
 TEST(Route, FindsTheFirstDialogNodeHoldingAnId) {
     PrintedLines printed;
-    const Ref<Route> route = make_route(
-        Dictionary{{"c", Dictionary{{"type", 1}, {"value", Vec2(0, 100)}}},
-                   {"a", dialog(0, 4)},
-                   {"b", dialog(3, 9)}},
-        Array{});
-    const std::pair<int64_t, const char*> cases[] = {{0, "a"}, {4, "a"}, {5, "b"}, {9, "b"},
-                                                     {10, ""}, {-1, ""}};
+    const Ref<Route> route =
+        make_route(Dictionary{{"c", Dictionary{{"type", 1}, {"value", Vec2(0, 100)}}},
+                              {"a", dialog(0, 4)},
+                              {"b", dialog(3, 9)}},
+                   Array{});
+    const std::pair<int64_t, const char*> cases[] = {{0, "a"}, {4, "a"}, {5, "b"},
+                                                     {9, "b"}, {10, ""}, {-1, ""}};
     for (const auto& [id, node] : cases) {
         SCOPED_TRACE(id);
         EXPECT_EQ(route->get_dialog_node_contain_id(id), node);
@@ -245,9 +289,9 @@ TEST(Route, ResumeWalksToTheNodeOfTheLineAnsweringChoicesFromTheRecord) {
     EXPECT_EQ(route->get_current_node(), "d");
     EXPECT_EQ(route->get_history(), names({"Start", "a", "c", "b", "c2", "d"}));
     EXPECT_EQ(route->get_params().get("pts"), Variant(1));  // operation nodes run again
-    EXPECT_EQ(log.entries, (std::vector<std::string>{"advanced@a/2", "choice_needed(7)@c/3",
-                                                     "advanced@b/4", "choice_needed(8)@c2/5",
-                                                     "advanced@d/6"}));
+    EXPECT_EQ(log.entries,
+              (std::vector<std::string>{"advanced@a/2", "choice_needed(7)@c/3", "advanced@b/4",
+                                        "choice_needed(8)@c2/5", "advanced@d/6"}));
     // The second branch of the first choice.
     const Ref<Route> other = branching_route();
     EXPECT_TRUE(other->resume(11, Dictionary{{"c", 1}}).reached());
@@ -277,24 +321,49 @@ TEST(Route, ResumeThatCannotReachTheLineStopsAndSaysWhy) {
     };
     const Dictionary loop_nodes{{"a", dialog(0, 1)}, {"b", dialog(2, 3)}, {"t", dialog(4, 5)}};
     const Case cases[] = {
-        {"no dialog node holds the id", Dictionary{{"a", dialog(0, 3)}},
-         Array{link("Start", 0, "a")}, 7, {}, ResumeResult::Outcome::NoDialogNode, "",
+        {"no dialog node holds the id",
+         Dictionary{{"a", dialog(0, 3)}},
+         Array{link("Start", 0, "a")},
+         7,
+         {},
+         ResumeResult::Outcome::NoDialogNode,
+         "",
          "No dialog node holds dialog id 7"},
-        {"the record lacks an answer", Dictionary{{"c", choice(0)}, {"t", dialog(0, 3)}},
-         Array{link("Start", 0, "c"), link("c", 0, "t")}, 2, {},
-         ResumeResult::Outcome::MissingAnswer, "c", "no answer for choice node c"},
-        {"an End node", Dictionary{{"a", dialog(0, 1)}, {"end", end_node()}, {"t", dialog(4, 5)}},
-         Array{link("Start", 0, "a"), link("a", 0, "end")}, 4, {},
-         ResumeResult::Outcome::EndReached, "a", "reached an End node after node a, before node t"},
-        {"a node without an exit", Dictionary{{"a", dialog(0, 1)}, {"t", dialog(4, 5)}},
-         Array{link("Start", 0, "a")}, 4, {}, ResumeResult::Outcome::NoExit, "a",
+        {"the record lacks an answer",
+         Dictionary{{"c", choice(0)}, {"t", dialog(0, 3)}},
+         Array{link("Start", 0, "c"), link("c", 0, "t")},
+         2,
+         {},
+         ResumeResult::Outcome::MissingAnswer,
+         "c",
+         "no answer for choice node c"},
+        {"an End node",
+         Dictionary{{"a", dialog(0, 1)}, {"end", end_node()}, {"t", dialog(4, 5)}},
+         Array{link("Start", 0, "a"), link("a", 0, "end")},
+         4,
+         {},
+         ResumeResult::Outcome::EndReached,
+         "a",
+         "reached an End node after node a, before node t"},
+        {"a node without an exit",
+         Dictionary{{"a", dialog(0, 1)}, {"t", dialog(4, 5)}},
+         Array{link("Start", 0, "a")},
+         4,
+         {},
+         ResumeResult::Outcome::NoExit,
+         "a",
          "node a leads to no further dialog or choice node"},
         {"an answer without a port", Dictionary{{"c", choice(0)}, {"t", dialog(4, 5)}},
          Array{link("Start", 0, "c"), link("c", 0, "t")}, 4, Dictionary{{"c", 3}},
          ResumeResult::Outcome::AnswerWithoutPort, "c", "answer 3 of choice node c leads nowhere"},
-        {"a loop that misses the target", loop_nodes,
-         Array{link("Start", 0, "a"), link("a", 0, "b"), link("b", 0, "a")}, 4, {},
-         ResumeResult::Outcome::Loop, "a", "came back to node a without reaching node t"},
+        {"a loop that misses the target",
+         loop_nodes,
+         Array{link("Start", 0, "a"), link("a", 0, "b"), link("b", 0, "a")},
+         4,
+         {},
+         ResumeResult::Outcome::Loop,
+         "a",
+         "came back to node a without reaching node t"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,7 +382,8 @@ TEST(Route, ResumeThatCannotReachTheLineStopsAndSaysWhy) {
 // Start -> a (0..4) -> c -> b (5..9) -> d (10..12); the current line is in d.
 Ref<Route> route_at(int64_t dialog_id, Dictionary choice_record) {
     const Ref<Route> route = make_route(
-        Dictionary{{"a", dialog(0, 4)}, {"c", choice(0)}, {"b", dialog(5, 9)}, {"d", dialog(10, 12)}},
+        Dictionary{
+            {"a", dialog(0, 4)}, {"c", choice(0)}, {"b", dialog(5, 9)}, {"d", dialog(10, 12)}},
         Array{link("Start", 0, "a"), link("a", 0, "c"), link("c", 0, "b"), link("b", 0, "d")});
     EXPECT_TRUE(route->resume(dialog_id, choice_record).reached());
     return route;
@@ -390,10 +460,11 @@ TEST(Route, LookupRangesAreTheHistoryClippedToTheChapter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PrintedLines printed;
-        const Ref<Route> route = make_route(
-            Dictionary{{"e", dialog(c.earlier.x, c.earlier.y)}, {"c", choice(0)},
-                       {"n", dialog(c.current.x, c.current.y)}},
-            Array{link("Start", 0, "e"), link("e", 0, "c"), link("c", 0, "n")});
+        const Ref<Route> route =
+            make_route(Dictionary{{"e", dialog(c.earlier.x, c.earlier.y)},
+                                  {"c", choice(0)},
+                                  {"n", dialog(c.current.x, c.current.y)}},
+                       Array{link("Start", 0, "e"), link("e", 0, "c"), link("c", 0, "n")});
         ASSERT_TRUE(route->resume(160, Dictionary{{"c", 0}}).reached());
         EXPECT_EQ(route->get_dialog_ids_inside_range(chapter, 160), c.expected);
     }

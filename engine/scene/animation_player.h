@@ -16,8 +16,8 @@ namespace vn {
 // each step's time times the playback speed. Track nodes are looked up when a playback
 // begins; a node freed meanwhile is skipped. Within a step the value tracks are applied at
 // the new position first, then the method keys passed on the way are called in time order,
-// then animation_finished follows when the end was reached. A playback started from its
-// beginning also calls the keys at that beginning.
+// then animation_finished follows when the end was reached (a looping animation has none).
+// A playback started from its beginning also calls the keys at that beginning.
 class AnimationPlayer : public Node {
     VN_CLASS(AnimationPlayer, Node)
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -302,6 +303,29 @@ TEST(Tween, HandlersMayChangeTheTweenWhileItSteps) {
     f.tween->start();
     f.steps(2, 0.1);
     EXPECT_EQ(f.target->marks.back(), "again");
+}
+
+TEST(Tween, CallbackMayRestartItsOwnTween) {
+    // A progress ring that runs up, then from its callback stops everything and runs down.
+    TweenFixture f;
+    f.target->on_mark = [&](const std::string&) {
+        f.tween->stop_all();
+        f.tween->interpolate_property(f.target, "value", 100.0, 0.0, 1.0);
+        f.tween->interpolate_callback(f.target, 1.0, "mark", Array{"again"});
+        f.tween->start();
+    };
+    f.tween->interpolate_property(f.target, "value", 0.0, 100.0, 1.0);
+    f.tween->interpolate_callback(f.target, 1.0, "mark", Array{"up"});
+    f.tween->start();
+    f.steps(4, 0.25);
+    EXPECT_EQ(f.target->value, 100.0);
+    EXPECT_TRUE(f.tween->is_active());
+    f.steps(1, 0.25);
+    EXPECT_EQ(f.target->value, 75.0);
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "tween_all_completed"), 0);
+    f.steps(3, 0.25);
+    EXPECT_EQ(f.target->marks, (std::vector<std::string>{"up", "again"}));
+    EXPECT_TRUE(f.tween->is_active());
 }
 
 TEST(Tween, RefusesRampsItCannotMake) {

@@ -19,8 +19,9 @@ namespace vn {
 
 class GpuTexture {
 public:
-    GpuTexture(SDL_Texture* texture, const std::shared_ptr<SDL_Renderer>& owner, Size2i size)
-        : texture_(texture), owner_(owner), size_(size) {}
+    GpuTexture(SDL_Texture* texture, const std::shared_ptr<SDL_Renderer>& owner, Size2i size,
+               bool opaque)
+        : texture_(texture), owner_(owner), size_(size), opaque_(opaque) {}
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture() {
@@ -29,6 +30,9 @@ public:
 
     SDL_Texture* get() const { return texture_; }
     Size2i size() const { return size_; }
+    // Every pixel has full alpha: drawn untinted it replaces what is below, without blending.
+    bool is_opaque() const { return opaque_; }
+    void set_opaque(bool opaque) { opaque_ = opaque; }
     bool is_orphan() const { return owner_.expired(); }
     bool belongs_to(const std::shared_ptr<SDL_Renderer>& renderer) const {
         return !owner_.owner_before(renderer) && !renderer.owner_before(owner_);
@@ -38,6 +42,7 @@ private:
     SDL_Texture* texture_;
     std::weak_ptr<SDL_Renderer> owner_;
     Size2i size_;
+    bool opaque_;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -129,9 +134,9 @@ struct Renderer::Impl {
                        SDL_GetError());
             return {};
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // shown scaled into windows
-        return std::make_unique<RenderTarget>(size, std::make_shared<GpuTexture>(texture, sdl, size));
+        return std::make_unique<RenderTarget>(
+            size, std::make_shared<GpuTexture>(texture, sdl, size, false));
     }
 };
 
@@ -215,6 +220,9 @@ void Renderer::set_target(RenderTarget* target) {
 }
 
 void Renderer::clear(Color color) {
+    // A target cleared opaque stays so: drawing blends over it or copies opaque pictures.
+    RenderTarget* drawn = impl_->current ? impl_->current : impl_->output.get();
+    if (drawn) drawn->texture()->set_opaque(color.a >= 1.0f);
     const SDL_Color c = to_sdl(color);
     SDL_SetRenderDrawBlendMode(impl_->sdl.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(impl_->sdl.get(), c.r, c.g, c.b, c.a);
@@ -260,6 +268,8 @@ void Renderer::draw_texture(const Texture& texture, const Rect2& rect, const Rec
     SDL_Texture* sdl_texture = gpu->get();
     const SDL_Color c = to_sdl(modulate);
     ++impl_->stats.draw_calls;
+    const bool copy = gpu->is_opaque() && c.a == 255;
+    SDL_SetTextureBlendMode(sdl_texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
     if (xform.is_axis_aligned()) {
         // A mirrored transform is a flip of the picture drawn into the plain bounds.
@@ -362,11 +372,12 @@ GpuTexture* Renderer::texture_for(const Image& image, TextureFilter filter,
     SDL_ConvertPixels(size.width, size.height, SDL_PIXELFORMAT_RGBA32, image.data().data(),
                       size.width * 4, kTextureFormat, pixels.data(), size.width * 4);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), size.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, filter == TextureFilter::Linear ? SDL_ScaleModeLinear
                                                                      : SDL_ScaleModeNearest);
     ++impl_->stats.texture_uploads;
-    cache.push_back(std::make_shared<GpuTexture>(texture, impl_->sdl, size));
+    bool opaque = true;
+    for (size_t i = 3; i < image.data().size() && opaque; i += 4) opaque = image.data()[i] == 255;
+    cache.push_back(std::make_shared<GpuTexture>(texture, impl_->sdl, size, opaque));
     return cache.back().get();
 }
 

@@ -85,8 +85,10 @@ size_t AudioStreamPlayback::mix(float* stereo, size_t frames) {
 }
 
 // After a call, read_index_ - 1 is the source index of the frame it gave (a loop wraps it).
+// The stream ends at its stated length even where damaged data would decode to more.
 bool AudioStreamPlayback::fetch(float frame[2]) {
-    if (block_next_ == block_frames_ && !refill()) {
+    const bool at_end = read_index_ >= decoder_->info().frames;
+    if (at_end || (block_next_ == block_frames_ && !refill())) {
         if (!loop_ || failed_ || !decoder_->seek(0)) return false;
         read_index_ = 0;
         if (!refill()) return false;  // nothing to loop over

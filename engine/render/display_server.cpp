@@ -34,8 +34,12 @@ namespace {
 
 DisplayServer* singleton = nullptr;
 
-Size2i to_size(Vec2 size) { return {int(size.x), int(size.y)}; }
-Vec2 to_vec(Size2i size) { return {double(size.width), double(size.height)}; }
+Size2i to_size(Vec2 size) {
+    return {int(size.x), int(size.y)};
+}
+Vec2 to_vec(Size2i size) {
+    return {double(size.width), double(size.height)};
+}
 
 }  // namespace
 
@@ -44,8 +48,8 @@ std::unique_ptr<DisplayServer> DisplayServer::create(const DisplaySettings& sett
         print_line("Cannot make a second display server");
         return {};
     }
-    const Size2i window = settings.window_size.is_empty() ? settings.design_size
-                                                          : settings.window_size;
+    const Size2i window =
+        settings.window_size.is_empty() ? settings.design_size : settings.window_size;
     std::unique_ptr<DisplayBackend> backend;
     if (settings.headless) {
         backend = std::make_unique<HeadlessDisplay>(settings.headless_screen_size, window);
@@ -69,13 +73,21 @@ DisplayServer::~DisplayServer() {
     if (singleton == this) singleton = nullptr;
 }
 
-DisplayServer* DisplayServer::get_singleton() { return singleton; }
+DisplayServer* DisplayServer::get_singleton() {
+    return singleton;
+}
 
-bool DisplayServer::is_headless() const { return backend_->is_headless(); }
+bool DisplayServer::is_headless() const {
+    return backend_->is_headless();
+}
 
-Vec2 DisplayServer::screen_get_size() const { return to_vec(backend_->screen_size()); }
+Vec2 DisplayServer::screen_get_size() const {
+    return to_vec(backend_->screen_size());
+}
 
-bool DisplayServer::window_is_fullscreen() const { return backend_->is_fullscreen(); }
+bool DisplayServer::window_is_fullscreen() const {
+    return backend_->is_fullscreen();
+}
 
 void DisplayServer::window_set_fullscreen(bool fullscreen) {
     if (fullscreen == backend_->is_fullscreen()) return;
@@ -83,14 +95,18 @@ void DisplayServer::window_set_fullscreen(bool fullscreen) {
     output_resized();
 }
 
-bool DisplayServer::window_is_borderless() const { return backend_->is_borderless(); }
+bool DisplayServer::window_is_borderless() const {
+    return backend_->is_borderless();
+}
 
 void DisplayServer::window_set_borderless(bool borderless) {
     backend_->set_borderless(borderless);
     needs_present_ = true;
 }
 
-Vec2 DisplayServer::window_get_size() const { return to_vec(backend_->window_size()); }
+Vec2 DisplayServer::window_get_size() const {
+    return to_vec(backend_->window_size());
+}
 
 void DisplayServer::window_set_size(Vec2 size) {
     const Size2i pixels = to_size(size);
@@ -102,9 +118,13 @@ void DisplayServer::window_set_size(Vec2 size) {
     output_resized();
 }
 
-Vec2 DisplayServer::window_get_position() const { return backend_->window_position(); }
+Vec2 DisplayServer::window_get_position() const {
+    return backend_->window_position();
+}
 
-void DisplayServer::window_center() { backend_->center_window(); }
+void DisplayServer::window_center() {
+    backend_->center_window();
+}
 
 void DisplayServer::output_resized() {
     if (backend_->is_headless()) renderer_->set_output_size(backend_->window_size());
@@ -126,7 +146,9 @@ void DisplayServer::set_custom_cursor(const Ref<Image>& image, Vec2 size, Vec2 h
     cursor_ = cursor;
 }
 
-Vec2 DisplayServer::get_design_size() const { return to_vec(design_size_); }
+Vec2 DisplayServer::get_design_size() const {
+    return to_vec(design_size_);
+}
 
 Letterbox DisplayServer::get_letterbox() const {
     return Letterbox(design_size_, renderer_->get_output_size());

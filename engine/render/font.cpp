@@ -49,8 +49,7 @@ using TtfFont = std::unique_ptr<TTF_Font, TtfFontDeleter>;
 Ref<Image> to_image(SDL_Surface* surface) {
     Ref<Image> image = Image::create(surface->w, surface->h);
     SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                      surface->pitch, SDL_PIXELFORMAT_RGBA32, image->data().data(),
-                      surface->w * 4);
+                      surface->pitch, SDL_PIXELFORMAT_RGBA32, image->data().data(), surface->w * 4);
     return image;
 }
 
@@ -128,7 +127,9 @@ Ref<Font> Font::duplicate() const {
     return copy;
 }
 
-int Font::get_size() const { return cache_->size; }
+int Font::get_size() const {
+    return cache_->size;
+}
 
 void Font::set_size(int size) {
     size = std::max(1, size);
@@ -139,7 +140,9 @@ void Font::set_size(int size) {
     cache_->forget_lines();
 }
 
-int Font::get_outline_size() const { return cache_->outline_size; }
+int Font::get_outline_size() const {
+    return cache_->outline_size;
+}
 
 void Font::set_outline_size(int outline) {
     outline = std::max(0, outline);
@@ -154,9 +157,13 @@ void Font::set_outline_size(int outline) {
     cache_->forget_lines();
 }
 
-uint64_t Font::get_generation() const { return cache_->generation; }
+uint64_t Font::get_generation() const {
+    return cache_->generation;
+}
 
-int Font::get_height() const { return cache_->fill ? TTF_FontHeight(cache_->fill.get()) : 0; }
+int Font::get_height() const {
+    return cache_->fill ? TTF_FontHeight(cache_->fill.get()) : 0;
+}
 
 int Font::get_line_skip() const {
     return cache_->fill ? TTF_FontLineSkip(cache_->fill.get()) : 0;
@@ -166,8 +173,8 @@ int Font::get_advance(char32_t character) const {
     const auto found = cache_->advances.find(character);
     if (found != cache_->advances.end()) return found->second;
     int advance = 0;
-    if (!cache_->fill || TTF_GlyphMetrics32(cache_->fill.get(), character, nullptr, nullptr, nullptr, nullptr,
-                           &advance) != 0) {
+    if (!cache_->fill || TTF_GlyphMetrics32(cache_->fill.get(), character, nullptr, nullptr,
+                                            nullptr, nullptr, &advance) != 0) {
         advance = 0;
     }
     cache_->advances.emplace(character, advance);
@@ -191,7 +198,8 @@ Ref<Texture> Font::render_line(std::string_view text, bool outline) const {
     }
 
     const std::string line(text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
     Ref<Texture> texture;
     if (surface) {
         texture = ImageTexture::create(to_image(surface));
@@ -207,6 +215,8 @@ Ref<Texture> Font::render_line(std::string_view text, bool outline) const {
     return texture;
 }
 
-uint64_t Font::get_rasterised_count() const { return cache_->rasterised; }
+uint64_t Font::get_rasterised_count() const {
+    return cache_->rasterised;
+}
 
 }  // namespace vn

@@ -9,8 +9,8 @@ void FramePacer::set_target_fps(int fps) {
 
 FramePacer::Clock::duration FramePacer::next_wait(Clock::time_point now) {
     if (fps_ <= 0) return {};
-    const auto interval = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / fps_));
+    const auto interval =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps_));
     if (!started_) {
         started_ = true;
         due_ = now;

@@ -13,7 +13,9 @@ std::unique_ptr<Renderer> HeadlessDisplay::create_renderer() {
     return Renderer::create_headless(window_size());
 }
 
-Vec2 HeadlessDisplay::window_position() const { return fullscreen_ ? Vec2() : position_; }
+Vec2 HeadlessDisplay::window_position() const {
+    return fullscreen_ ? Vec2() : position_;
+}
 
 void HeadlessDisplay::center_window() {
     position_ = Vec2((screen_.width - window_.width) / 2, (screen_.height - window_.height) / 2);

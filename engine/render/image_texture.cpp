@@ -41,8 +41,12 @@ void ImageTexture::set_image(const Ref<Image>& image) {
     gpu_.clear();
 }
 
-int ImageTexture::get_width() const { return image_ ? image_->width() : 0; }
-int ImageTexture::get_height() const { return image_ ? image_->height() : 0; }
+int ImageTexture::get_width() const {
+    return image_ ? image_->width() : 0;
+}
+int ImageTexture::get_height() const {
+    return image_ ? image_->height() : 0;
+}
 
 void ImageTexture::set_filter(TextureFilter filter) {
     if (filter == filter_) return;

@@ -26,7 +26,9 @@ void Node2D::set_rotation(double radians) {
     canvas_changed();
 }
 
-double Node2D::get_rotation_degrees() const { return rotation_ * 180.0 / std::numbers::pi; }
+double Node2D::get_rotation_degrees() const {
+    return rotation_ * 180.0 / std::numbers::pi;
+}
 
 void Node2D::set_rotation_degrees(double degrees) {
     set_rotation(degrees * std::numbers::pi / 180.0);

@@ -62,8 +62,7 @@ SDL_Color to_sdl(Color color) {
 }
 
 SDL_FRect to_sdl(const Rect2& rect) {
-    return {float(rect.position.x), float(rect.position.y), float(rect.size.x),
-            float(rect.size.y)};
+    return {float(rect.position.x), float(rect.position.y), float(rect.size.x), float(rect.size.y)};
 }
 
 SDL_Rect to_sdl_pixels(const Rect2& rect) {
@@ -75,8 +74,8 @@ SDL_Rect to_sdl_pixels(const Rect2& rect) {
 }
 
 // The four corners of a rectangle after a transform, with their texture coordinates.
-void quad_vertices(const Rect2& rect, const Transform2D& xform, SDL_Color color, float u0,
-                   float v0, float u1, float v1, SDL_Vertex out[4]) {
+void quad_vertices(const Rect2& rect, const Transform2D& xform, SDL_Color color, float u0, float v0,
+                   float u1, float v1, SDL_Vertex out[4]) {
     const Vec2 corners[4] = {rect.position,
                              {rect.end().x, rect.position.y},
                              rect.end(),
@@ -186,9 +185,15 @@ std::unique_ptr<Renderer> Renderer::create_for_window(uint32_t window_id) {
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
-bool Renderer::is_headless() const { return impl_->headless(); }
-const std::string& Renderer::backend_name() const { return impl_->backend; }
-const RenderStats& Renderer::stats() const { return impl_->stats; }
+bool Renderer::is_headless() const {
+    return impl_->headless();
+}
+const std::string& Renderer::backend_name() const {
+    return impl_->backend;
+}
+const RenderStats& Renderer::stats() const {
+    return impl_->stats;
+}
 
 Size2i Renderer::get_output_size() const {
     if (impl_->output) return impl_->output->size();
@@ -372,8 +377,8 @@ GpuTexture* Renderer::texture_for(const Image& image, TextureFilter filter,
     SDL_ConvertPixels(size.width, size.height, SDL_PIXELFORMAT_RGBA32, image.data().data(),
                       size.width * 4, kTextureFormat, pixels.data(), size.width * 4);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), size.width * 4);
-    SDL_SetTextureScaleMode(texture, filter == TextureFilter::Linear ? SDL_ScaleModeLinear
-                                                                     : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(
+        texture, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     ++impl_->stats.texture_uploads;
     bool opaque = true;
     for (size_t i = 3; i < image.data().size() && opaque; i += 4) opaque = image.data()[i] == 255;

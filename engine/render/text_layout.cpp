@@ -21,10 +21,15 @@ std::vector<Character> decode(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                                                  : (lead >> 3) == 0x1E ? 4 : 0;
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F
-                                         : length == 3 ? lead & 0x0F : lead & 0x07;
+        size_t length = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 0;
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1F
+                        : length == 3 ? lead & 0x0F
+                                      : lead & 0x07;
         for (size_t k = 1; k < length; ++k) {
             const auto next = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
             if ((next & 0xC0) != 0x80) {
@@ -44,7 +49,9 @@ std::vector<Character> decode(std::string_view text) {
     return characters;
 }
 
-bool is_space(char32_t code) { return code == U' ' || code == U'\t' || code == U'\r'; }
+bool is_space(char32_t code) {
+    return code == U' ' || code == U'\t' || code == U'\r';
+}
 
 std::string_view trim_trailing_spaces(std::string_view text) {
     while (!text.empty() && is_space(static_cast<unsigned char>(text.back()))) {
@@ -137,9 +144,10 @@ void TextLayout::layout() const {
                                                     : box_height - height;
     for (size_t i = 0; i < lines_.size(); ++i) {
         Line& line = lines_[i];
-        const double left = h_align_ == HAlign::Left     ? 0.0
-                            : h_align_ == HAlign::Center ? std::floor((box_width - line.width) / 2.0)
-                                                         : box_width - line.width;
+        const double left = h_align_ == HAlign::Left ? 0.0
+                            : h_align_ == HAlign::Center
+                                ? std::floor((box_width - line.width) / 2.0)
+                                : box_width - line.width;
         line.position = {left, top + double(i) * step};
     }
 }

@@ -34,7 +34,8 @@ void Viewport::set_clear_color(Color color) {
 }
 
 bool Viewport::is_dirty() const {
-    return dirty_ || (get_tree() && get_tree()->get_structure_version() != drawn_structure_version_);
+    return dirty_ ||
+           (get_tree() && get_tree()->get_structure_version() != drawn_structure_version_);
 }
 
 void Viewport::mark_dirty() {

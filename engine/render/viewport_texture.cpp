@@ -7,7 +7,9 @@
 
 namespace vn {
 
-VN_CLASS_TABLE(ViewportTexture) { c.method("get_viewport", &ViewportTexture::get_viewport); }
+VN_CLASS_TABLE(ViewportTexture) {
+    c.method("get_viewport", &ViewportTexture::get_viewport);
+}
 
 ViewportTexture::ViewportTexture(Viewport* viewport)
     : viewport_(viewport ? viewport->get_instance_id() : 0) {}

@@ -15,7 +15,7 @@ using Camera2DTest = test::CanvasFixture;
 
 TEST_F(Camera2DTest, CentresTheViewOnTheCurrentCamera) {
     add(new Swatch({0, 0, 1, 1}, Color(1, 0, 0)));  // a dot at the canvas origin
-    EXPECT_EQ(at(0, 0), kRed);                        // no camera: the canvas maps 1:1
+    EXPECT_EQ(at(0, 0), kRed);                      // no camera: the canvas maps 1:1
 
     Camera2D* camera = add(new Camera2D());
     camera->make_current();
@@ -47,8 +47,8 @@ TEST_F(Camera2DTest, OffsetsMoveTheViewByFractionsOfTheDragMargins) {
         double h, v;
         Vec2 centre;
     } cases[] = {
-        {0, 0, {0, 0}},      {1, 0, {100, 0}},   {-1, 0, {-200, 0}}, {0.5, 0, {50, 0}},
-        {0, -1, {0, -200}},  {0, 1, {0, 0}},     {-0.5, -0.5, {-100, -100}},
+        {0, 0, {0, 0}},     {1, 0, {100, 0}}, {-1, 0, {-200, 0}},         {0.5, 0, {50, 0}},
+        {0, -1, {0, -200}}, {0, 1, {0, 0}},   {-0.5, -0.5, {-100, -100}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.h << ", " << c.v);

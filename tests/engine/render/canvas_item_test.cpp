@@ -100,8 +100,10 @@ TEST_F(CanvasItemTest, VisibilityChangesReachVisibleDescendants) {
     hidden->hide();
     std::vector<std::string> seen;
     for (Swatch* item : {parent, shown, hidden, below_hidden}) {
-        item->set_name(item == parent ? "parent" : item == shown ? "shown"
-                       : item == hidden ? "hidden" : "below_hidden");
+        item->set_name(item == parent   ? "parent"
+                       : item == shown  ? "shown"
+                       : item == hidden ? "hidden"
+                                        : "below_hidden");
         const std::string name = item->get_name();
         item->connect("visibility_changed", Callable::function(item, "note", [&seen, name](auto) {
                           seen.push_back(name);

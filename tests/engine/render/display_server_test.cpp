@@ -17,9 +17,11 @@ using test::kRed;
 
 class DisplayServerTest : public ::testing::Test {
 protected:
-    std::unique_ptr<DisplayServer> display = DisplayServer::create(
-        {.design_size = {4, 2}, .window_size = {8, 8}, .headless = true,
-         .headless_screen_size = {100, 50}});
+    std::unique_ptr<DisplayServer> display =
+        DisplayServer::create({.design_size = {4, 2},
+                               .window_size = {8, 8},
+                               .headless = true,
+                               .headless_screen_size = {100, 50}});
 };
 
 TEST_F(DisplayServerTest, KeepsTheWindowStateOfItsHeadlessTwin) {

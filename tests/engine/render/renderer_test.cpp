@@ -89,9 +89,9 @@ TEST_F(RendererTest, DrawsRotatedPicturesAsTriangles) {
     Ref<ImageTexture> texture =
         ImageTexture::create(test::make_image(2, 1, {kRed, kBlue}), TextureFilter::Nearest);
     // A quarter turn about the centre of the output: left becomes top.
-    const Transform2D turn =
-        Transform2D::translation({2, 2}) *
-        Transform2D::from_parts({}, std::numbers::pi / 2, {1, 1}) * Transform2D::translation({-2, -2});
+    const Transform2D turn = Transform2D::translation({2, 2}) *
+                             Transform2D::from_parts({}, std::numbers::pi / 2, {1, 1}) *
+                             Transform2D::translation({-2, -2});
     renderer->clear(Color::black());
     renderer->draw_texture(*texture, {0, 0, 4, 4}, {}, turn, Color::white());
     Ref<Image> image = frame();

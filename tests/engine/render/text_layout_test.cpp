@@ -74,7 +74,8 @@ TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
         Vec2 corner;
     } cases[] = {
         {HAlign::Left, VAlign::Top, {0, 0}},
-        {HAlign::Center, VAlign::Center,
+        {HAlign::Center,
+         VAlign::Center,
          {std::floor((box.x - size.x) / 2), std::floor((box.y - size.y) / 2)}},
         {HAlign::Right, VAlign::Bottom, {box.x - size.x, box.y - size.y}},
     };

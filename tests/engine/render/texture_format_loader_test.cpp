@@ -17,9 +17,9 @@ class TextureFormatLoaderTest : public ::testing::Test {
 protected:
     TextureFormatLoaderTest() {
         std::filesystem::create_directories(content / "Images");
-        test::TemporaryFolder::write(content / "Images/dot.png",
-                                     test::make_image(2, 1, {test::kRed, test::kBlue})
-                                         ->save_png_to_buffer());
+        test::TemporaryFolder::write(
+            content / "Images/dot.png",
+            test::make_image(2, 1, {test::kRed, test::kBlue})->save_png_to_buffer());
         test::TemporaryFolder::write(content / "Images/broken.png", {'n', 'o', 'p', 'e'});
         loader.add_format_loader(std::make_unique<TextureFormatLoader>());
     }
@@ -42,8 +42,8 @@ TEST_F(TextureFormatLoaderTest, NamesAFileThatIsNoPicture) {
     std::vector<std::string> lines;
     PrintCapture capture([&](std::string_view line) { lines.emplace_back(line); });
     EXPECT_FALSE(loader.load("res://Images/broken.png"));
-    EXPECT_EQ(lines, std::vector<std::string>{
-                         "res://Images/broken.png: not a PNG, JPEG or WebP picture"});
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"res://Images/broken.png: not a PNG, JPEG or WebP picture"});
 }
 
 }  // namespace

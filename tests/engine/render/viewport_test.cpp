@@ -95,7 +95,8 @@ TEST(ViewportWithoutDisplay, GivesNoPicture) {
     std::vector<std::string> lines;
     PrintCapture capture([&](std::string_view line) { lines.emplace_back(line); });
     EXPECT_FALSE(root->get_image());
-    EXPECT_EQ(lines, std::vector<std::string>{"Cannot read back viewport root: there is no display"});
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"Cannot read back viewport root: there is no display"});
     EXPECT_FALSE(root->get_texture()->get_image());
 }
 

@@ -34,13 +34,6 @@ namespace {
 
 DisplayServer* singleton = nullptr;
 
-Size2i to_size(Vec2 size) {
-    return {int(size.x), int(size.y)};
-}
-Vec2 to_vec(Size2i size) {
-    return {double(size.width), double(size.height)};
-}
-
 }  // namespace
 
 std::unique_ptr<DisplayServer> DisplayServer::create(const DisplaySettings& settings) {
@@ -82,7 +75,7 @@ bool DisplayServer::is_headless() const {
 }
 
 Vec2 DisplayServer::screen_get_size() const {
-    return to_vec(backend_->screen_size());
+    return backend_->screen_size().to_vec();
 }
 
 bool DisplayServer::window_is_fullscreen() const {
@@ -105,11 +98,11 @@ void DisplayServer::window_set_borderless(bool borderless) {
 }
 
 Vec2 DisplayServer::window_get_size() const {
-    return to_vec(backend_->window_size());
+    return backend_->window_size().to_vec();
 }
 
 void DisplayServer::window_set_size(Vec2 size) {
-    const Size2i pixels = to_size(size);
+    const Size2i pixels = Size2i::from_vec(size);
     if (pixels.is_empty()) {
         print_line("Cannot give the window a size of %s", size);
         return;
@@ -133,13 +126,13 @@ void DisplayServer::output_resized() {
 
 void DisplayServer::set_custom_cursor(const Ref<Image>& image, Vec2 size, Vec2 hotspot) {
     Ref<Image> cursor = image;
-    if (image && size != Vec2() && size != to_vec({image->width(), image->height()})) {
-        if (image->is_compressed() || size.x < 1.0 || size.y < 1.0) {
-            print_line("Cannot make a mouse cursor of %s from a %s picture", size,
-                       Image::format_name(image->format()));
+    const Size2i pixels = Size2i::from_vec(size);
+    if (image && size != Vec2() && pixels != Size2i{image->width(), image->height()}) {
+        if (image->is_compressed() || pixels.is_empty()) {
+            print_line("Cannot scale the mouse cursor to %s", size);
             return;
         }
-        cursor = ImageResizer::resized(*image, int(size.x), int(size.y), Interpolation::Lanczos);
+        cursor = ImageResizer::resized(*image, pixels.width, pixels.height, Interpolation::Lanczos);
         if (!cursor) return;
     }
     backend_->set_cursor(cursor, hotspot);
@@ -147,7 +140,7 @@ void DisplayServer::set_custom_cursor(const Ref<Image>& image, Vec2 size, Vec2 h
 }
 
 Vec2 DisplayServer::get_design_size() const {
-    return to_vec(design_size_);
+    return design_size_.to_vec();
 }
 
 Letterbox DisplayServer::get_letterbox() const {

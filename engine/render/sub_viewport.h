@@ -11,8 +11,8 @@ class SubViewport : public Viewport {
     VN_CLASS(SubViewport, Viewport)
 
 public:
-    Vec2 get_size_vec() const { return {double(get_size().width), double(get_size().height)}; }
-    void set_size_vec(Vec2 size) { set_size({int(size.x), int(size.y)}); }
+    Vec2 get_size_vec() const { return get_size().to_vec(); }
+    void set_size_vec(Vec2 size) { set_size(Size2i::from_vec(size)); }
 };
 
 }  // namespace vn

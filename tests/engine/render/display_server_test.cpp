@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
+
 #include "engine/core/print.h"
 #include "engine/render/renderer.h"
 #include "engine/render/viewport.h"
@@ -42,6 +44,14 @@ TEST_F(DisplayServerTest, KeepsTheWindowStateOfItsHeadlessTwin) {
     EXPECT_EQ(display->window_get_size(), Vec2(100, 50));
     EXPECT_EQ(display->get_renderer().get_output_size(), (Size2i{100, 50}));
     display->window_set_fullscreen(false);
+    EXPECT_EQ(display->window_get_size(), Vec2(20, 10));
+
+    std::vector<std::string> lines;
+    {
+        PrintCapture capture([&](std::string_view line) { lines.emplace_back(line); });
+        display->window_set_size({std::nan(""), -5});
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{"Cannot give the window a size of (nan, -5)"});
     EXPECT_EQ(display->window_get_size(), Vec2(20, 10));
 
     display->window_set_borderless(true);

@@ -6,6 +6,7 @@
 #include "engine/io/resource_loader.h"
 #include "engine/io/resource_tree.h"
 #include "engine/scene/node.h"
+#include "game/story/effect_records.h"
 #include "game/story/effect_state.h"
 #include "game/story/func.h"
 
@@ -111,23 +112,32 @@ int64_t Chapters::get_chapter_dialog_id(int64_t chapter, int64_t dialog_id) cons
     return static_cast<int64_t>(static_cast<double>(dialog_id) - get_chapter_range(chapter).x);
 }
 
-Dictionary Chapters::find_line(int64_t chapter_id, double first_id, int64_t dialog_id) const {
-    const auto* table = dialog_data_.get(chapter_id).to_object<DictionaryData>();
-    if (!table) return {};
+const Dictionary* Chapters::find_line(int64_t chapter_id, double first_id,
+                                      int64_t dialog_id) const {
+    const Variant* table_value = dialog_data_.find(chapter_id);
+    const auto* table = table_value ? table_value->to_object<DictionaryData>() : nullptr;
+    if (!table) return nullptr;
     const auto index = static_cast<int64_t>(static_cast<double>(dialog_id) - first_id);
     const Variant* line = table->data().find(index);
-    return line ? line->to_dictionary() : Dictionary();
+    return line && line->is_dictionary() ? &line->as_dictionary() : nullptr;
+}
+
+// The value under key of a line entry; null when there is no entry or no such key.
+const Variant* Chapters::find_in_line(int64_t chapter_id, double first_id, int64_t dialog_id,
+                                      std::string_view key) const {
+    const Dictionary* line = find_line(chapter_id, first_id, dialog_id);
+    return line ? line->find(key) : nullptr;
 }
 
 int64_t Chapters::get_char_id(int64_t chapter_id, int64_t dialog_id) const {
-    const Dictionary line = find_line(chapter_id, get_chapter_range(chapter_id).x, dialog_id);
-    const Variant* actor = line.find("actor");
+    const Variant* actor =
+        find_in_line(chapter_id, get_chapter_range(chapter_id).x, dialog_id, "actor");
     return actor ? actor->to_int() : 0;
 }
 
 Dictionary Chapters::get_effects(int64_t chapter_id, int64_t dialog_id) const {
-    const Dictionary line = find_line(chapter_id, get_chapter_range(chapter_id).x, dialog_id);
-    const Variant* effects = line.find("effects");
+    const Variant* effects =
+        find_in_line(chapter_id, get_chapter_range(chapter_id).x, dialog_id, "effects");
     if (!effects || !effects->is_dictionary()) return {};
     print_line("Effect found");
     return effects->as_dictionary();
@@ -137,31 +147,14 @@ bool Chapters::is_vfx_onetime(const Variant& value) const {
     return one_time_effects_.has(value);
 }
 
-// Normalises an effect value into effect records [id or name, parameters]. Portraits (unique
-// false) are keyed by character number, a later record replacing an earlier one in its place;
-// visual effects (unique true) keep every record under its own key. The records are the
-// value's own lists, except those made from a bare integer.
+// Normalises an effect value into a dictionary of effect records. Portraits (unique false)
+// are keyed by character number, a later record replacing an earlier one in its place; visual
+// effects (unique true) keep every record under its own key.
 Dictionary Chapters::convert_effect_dic(const Variant& value, bool unique) const {
     Dictionary records;
-    const auto record_of = [](const Variant& entry) -> Variant {
-        if (entry.is_int()) return Array{entry, Dictionary()};
-        return entry;
-    };
-    if (value.is_int()) {
-        records.set(value, record_of(value));
-    } else if (value.is_array()) {
-        const Array& record = value.as_array();
-        if (!record.empty()) records.set(unique ? Variant(int64_t{0}) : record[0], record);
-    } else if (value.is_dictionary()) {
-        for (const auto& [key, entry] : value.as_dictionary()) {
-            const Variant record = record_of(entry);
-            if (unique) {
-                records.set(key, record);
-            } else if (record.is_array() && !record.as_array().empty()) {
-                records.set(record.as_array()[0], record);
-            }
-        }
-    }
+    EffectRecords::for_each(value, !unique, [&records](const Variant& key, const Variant& record) {
+        records.set(key, record);
+    });
     return records;
 }
 
@@ -182,10 +175,10 @@ Array Chapters::add_log_name(Array log_data) const {
             chapter = get_chapter_id(id.to_real());
             range = get_chapter_range(chapter);
         }
-        const Dictionary line = find_line(chapter, range.x, id.to_int());
-        if (const Variant* actor = line.find("actor")) {
+        const Dictionary* line = find_line(chapter, range.x, id.to_int());
+        if (const Variant* actor = line ? line->find("actor") : nullptr) {
             entry.set("a_id", *actor);
-            const Variant name = line.get("effects").to_dictionary().get("name");
+            const Variant name = line->get("effects").to_dictionary().get("name");
             entry.set("name", name.is_nil() ? Variant("") : name);
         }
         if (Ref<AudioStream> voice = Func::get_voice(chapter, id.to_int()))
@@ -207,8 +200,8 @@ Dictionary Chapters::get_prev_effects(int64_t current_id, const Array& lookup_ra
     Vec2 range = get_chapter_range(chapter);
     // 2.
     while (d != current_id) {
-        const Variant effects = find_line(chapter, range.x, d).get("effects");
-        if (effects.is_dictionary()) state.merge(effects.as_dictionary().duplicate(true));
+        const Variant* effects = find_in_line(chapter, range.x, d, "effects");
+        if (effects && effects->is_dictionary()) state.merge(effects->as_dictionary());
         ++d;
         if (!Func::is_inside_range(static_cast<double>(d), lookup_range[k].to_vec2())) {
             if (++k == lookup_range.size()) break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/ref_counted.h"
 #include "engine/io/dictionary_data.h"
@@ -35,9 +36,11 @@ public:
     const Array& get_one_time_effects() const { return one_time_effects_; }
 
 private:
-    // The line entry of a dialog id in a chapter whose range starts at first_id, the table's
-    // own dictionary; empty when the table has none.
-    Dictionary find_line(int64_t chapter_id, double first_id, int64_t dialog_id) const;
+    // The line entry of a dialog id in a chapter whose range starts at first_id, in the table
+    // itself; null when the table has none.
+    const Dictionary* find_line(int64_t chapter_id, double first_id, int64_t dialog_id) const;
+    const Variant* find_in_line(int64_t chapter_id, double first_id, int64_t dialog_id,
+                                std::string_view key) const;
 
     Ref<DictionaryData> chapter_data_;
     Dictionary dialog_data_;

@@ -1,16 +1,25 @@
 #include "game/story/effect_state.h"
 
+#include <string_view>
+
 #include "engine/core/array.h"
 #include "engine/core/print.h"
 #include "game/story/chapters.h"
+#include "game/story/effect_records.h"
 
 namespace vn {
 
 namespace {
 
+bool is_text(const Variant& value, std::string_view text) {
+    return value.is_string() && value.as_string() == text;
+}
+
 // The parameters of an effect record [id or name, parameters]; null when it has none.
-Variant parameters_of(const Variant& record) {
-    return record.to_array().get(1);
+const Variant& parameters_of(const Variant& record) {
+    static const Variant none;
+    if (!record.is_array() || record.as_array().size() < 2) return none;
+    return record.as_array()[1];
 }
 
 // The parameters of a stored record as a dictionary that it holds, made when it has none.
@@ -36,8 +45,8 @@ long find_by_name(const Array& vfx, const Variant& name) {
 
 // One more advance of an effect that advances already: [2] becomes [3], 2 becomes 3.
 Variant advanced_once_more(const Variant& value) {
-    if (value.is_number())
-        return value.is_int() ? Variant(value.as_int() + 1) : Variant(value.as_real() + 1);
+    if (value.is_int()) return value.as_int() + 1;
+    if (value.is_real()) return value.as_real() + 1;
     if (value.is_array() && !value.as_array().empty() && value.as_array()[0].is_number()) {
         Array counts = value.as_array();
         counts[0] = advanced_once_more(counts[0]);
@@ -48,17 +57,19 @@ Variant advanced_once_more(const Variant& value) {
 
 }  // namespace
 
+// Whatever enters the state is copied deeply where it enters, so the state shares nothing
+// with the effects it was given, exactly as if it had been given a deep copy of them.
 void EffectState::merge(const Dictionary& effects) {
     for (const auto& [key, value] : effects) {
-        if (key == Variant("name")) continue;
-        if (key == Variant("cg")) {
+        if (is_text(key, "name")) continue;
+        if (is_text(key, "cg")) {
             merge_cg(value);
-        } else if (key == Variant("vfx")) {
+        } else if (is_text(key, "vfx")) {
             merge_vfx(value);
-        } else if (key == Variant("portrait")) {
+        } else if (is_text(key, "portrait")) {
             merge_portrait(value);
         } else {
-            state_.set(key, value);
+            state_.set(key, value.duplicate(true));
         }
     }
 }
@@ -69,60 +80,62 @@ void EffectState::merge_cg(const Variant& value) {
         if (!value.as_bool()) state_.erase("cg");
         return;
     }
-    state_.set("cg", value);
+    state_.set("cg", value.duplicate(true));
 }
 
 void EffectState::merge_vfx(const Variant& value) {
-    const Dictionary records = chapters_.convert_effect_dic(value, true);
-    for (const auto& [key, record] : records) {
-        // 1.1 One-time effects are played and forgotten.
-        const Variant name = record.to_array().get(0);
-        if (chapters_.is_vfx_onetime(name)) continue;
-        // 1.2
-        Variant* vfx_value = state_.find("vfx");
-        if (!vfx_value) {
-            state_.set("vfx", Array{record});
-            continue;
-        }
-        Array vfx = vfx_value->to_array();
-        // 1.3
-        const long stored = is_mergeable(record) ? find_by_name(vfx, name) : -1;
-        if (stored < 0) {
-            vfx.push_back(record);
-            continue;
-        }
-        // 1.4
-        const Variant parameters = parameters_of(record);
-        if (parameters.is_dictionary())
-            merge_vfx_parameters(vfx, stored, parameters.as_dictionary());
-    }
+    // 1. The records of the value in order; each stands on its own, whatever its name.
+    EffectRecords::for_each(
+        value, false, [this](const Variant&, const Variant& record) { merge_vfx_record(record); });
     // 2.
     if (const Variant* vfx = state_.find("vfx")) {
         if (vfx->to_array().empty()) {
             state_.erase("vfx");
         } else {
-            print_line("Loaded vfx value -> %s", *vfx);
+            print_line("Loaded vfx value -> " + vfx->to_string());
         }
     }
+}
+
+void EffectState::merge_vfx_record(const Variant& record) {
+    // 1.1 One-time effects are played and forgotten.
+    const bool mergeable = is_mergeable(record);
+    if (mergeable && chapters_.is_vfx_onetime(record.as_array()[0])) return;
+    // 1.2
+    Variant* vfx_value = state_.find("vfx");
+    if (!vfx_value) {
+        state_.set("vfx", Array{record.duplicate(true)});
+        return;
+    }
+    Array vfx = vfx_value->to_array();
+    // 1.3
+    const long stored = mergeable ? find_by_name(vfx, record.as_array()[0]) : -1;
+    if (stored < 0) {
+        vfx.push_back(record.duplicate(true));
+        return;
+    }
+    // 1.4
+    const Variant& parameters = parameters_of(record);
+    if (parameters.is_dictionary()) merge_vfx_parameters(vfx, stored, parameters.as_dictionary());
 }
 
 void EffectState::merge_vfx_parameters(Array& vfx, long stored_index,
                                        const Dictionary& parameters) {
     Dictionary stored = stored_parameters(vfx[static_cast<size_t>(stored_index)]);
     for (const auto& [key, value] : parameters) {
-        if (key != Variant("action")) {
-            stored.set(key, value);
+        if (!is_text(key, "action")) {
+            stored.set(key, value.duplicate(true));
             continue;
         }
-        if (value == Variant("remove")) {
+        if (is_text(value, "remove")) {
             vfx.remove_at(static_cast<size_t>(stored_index));
             return;
         }
-        if (value != Variant("advance")) continue;
+        if (!is_text(value, "advance")) continue;
         const Variant* action = stored.find("action");
         if (!action) {
             stored.set("action", "advance");
-        } else if (*action == Variant("advance")) {
+        } else if (is_text(*action, "advance")) {
             const Variant* count = stored.find("value");
             stored.set("value", count ? advanced_once_more(*count) : Variant(Array{int64_t{2}}));
         } else {
@@ -140,15 +153,15 @@ void EffectState::merge_portrait(const Variant& value) {
     if (!portrait_value) {
         Dictionary portraits;
         for (const auto& [id, record] : records) {
-            const Variant parameters = parameters_of(record);
+            const Variant& parameters = parameters_of(record);
+            if (parameters.is_nil()) continue;
+            const Variant kept = record.duplicate(true);
             if (parameters.is_dictionary()) {
-                Dictionary own = parameters.as_dictionary();  // the record's own parameters
+                Dictionary own = stored_parameters(kept);
                 own.erase("anim");
                 if (own.empty()) continue;
-            } else if (parameters.is_nil()) {
-                continue;
             }
-            portraits.set(id, record);
+            portraits.set(id, kept);
         }
         if (!portraits.empty()) state_.set("portrait", portraits);
         return;
@@ -156,18 +169,18 @@ void EffectState::merge_portrait(const Variant& value) {
     // 2. Later portraits change those on stage, or come in whole.
     Dictionary portraits = portrait_value->to_dictionary();
     for (const auto& [id, record] : records) {
-        const Variant parameters = parameters_of(record);
+        const Variant& parameters = parameters_of(record);
         if (const Variant* stored = portraits.find(id)) {
             if (parameters.is_nil()) {
                 portraits.erase(id);
             } else if (parameters.is_dictionary()) {
                 Dictionary stored_params = stored_parameters(*stored);
                 for (const auto& [key, parameter] : parameters.as_dictionary()) {
-                    if (key != Variant("anim")) stored_params.set(key, parameter);
+                    if (!is_text(key, "anim")) stored_params.set(key, parameter.duplicate(true));
                 }
             }
         } else if (!parameters.is_nil()) {
-            portraits.set(id, record);
+            portraits.set(id, record.duplicate(true));
         }
     }
 }

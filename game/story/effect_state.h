@@ -9,8 +9,8 @@ class Chapters;
 
 // The stage state that a run of lines leaves behind, folded one line's effects at a time:
 // the last value of every key, the CG still shown, the portraits on stage and the persistent
-// effects with their merged parameters. One-time effects and `name` never enter it. Give it
-// copies of the lines' effects: the records it keeps are changed as later lines merge in.
+// effects with their merged parameters. One-time effects and `name` never enter it. What it
+// keeps it copies, so the lines' effects are never changed.
 class EffectState {
 public:
     explicit EffectState(const Chapters& chapters) : chapters_(chapters) {}
@@ -21,6 +21,7 @@ public:
 private:
     void merge_cg(const Variant& value);
     void merge_vfx(const Variant& value);
+    void merge_vfx_record(const Variant& record);
     void merge_vfx_parameters(Array& vfx, long stored_index, const Dictionary& parameters);
     void merge_portrait(const Variant& value);
 

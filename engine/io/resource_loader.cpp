@@ -72,6 +72,11 @@ Ref<Resource> ResourceLoader::load(std::string_view text) {
         print_line("Cannot load %s: it refers to itself (%s%s)", path, chain, path);
         return {};
     }
+    if (loading_.size() >= kMaxNesting) {
+        print_line("Cannot load %s: resources refer to each other more than %s files deep", path,
+                   kMaxNesting);
+        return {};
+    }
     if (tree_.is_dir(path)) {
         print_line("Cannot load %s: it is a folder", path);
         return {};

@@ -19,7 +19,8 @@ class ResourceTree;
 // normalised path for as long as something holds it, so loading the same path again gives
 // the same object. Loading a folder, a missing file, a file no loader takes or a broken file
 // gives null with one printed line; a file that refers back to itself through !res gets null
-// in place of the reference.
+// in place of the reference. This is the engine's loading server, for the main thread; mount
+// the resource packs before the first load, as the cache does not watch the tree.
 class ResourceLoader {
 public:
     explicit ResourceLoader(ResourceTree& tree);
@@ -53,6 +54,7 @@ private:
     std::vector<std::string> loading_;                 // paths being loaded, outermost first
 
     static constexpr size_t kFirstSweep = 256;
+    static constexpr size_t kMaxNesting = 64;  // files loading one another at once
 };
 
 }  // namespace vn

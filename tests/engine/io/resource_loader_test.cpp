@@ -186,6 +186,22 @@ TEST_F(ResourceLoaderTest, ReferenceCyclesGiveNullInPlaceOfTheReference) {
     EXPECT_EQ(dangling->data().get("kept"), Variant(1));
     EXPECT_TRUE(printed({"res://Data/gone.yaml", "no such file"}));
     EXPECT_TRUE(printed({"res://Data/dangling.yaml:2:", "'Data/gone.yaml'", "null"}));
+
+    // A chain of references too long to follow is cut where it gets too deep.
+    for (int i = 0; i < 70; ++i) {
+        write(
+            "Chain/" + std::to_string(i) + ".yaml",
+            "type: DictionaryData\ndata: {next: !res Chain/" + std::to_string(i + 1) + ".yaml}\n");
+    }
+    clear_lines();
+    Ref<DictionaryData> link = loader_->load_as<DictionaryData>("Chain/0.yaml");
+    int depth = 0;
+    while (link) {
+        ++depth;
+        link = Ref<DictionaryData>::from_variant(link->data().get("next"));
+    }
+    EXPECT_EQ(depth, 64);
+    EXPECT_TRUE(printed({"Cannot load res://Chain/64.yaml", "more than 64 files deep"}));
 }
 
 // A folder of records numbers the same way whether a scan skips every folder and tests each

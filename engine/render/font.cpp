@@ -70,6 +70,7 @@ struct Font::LineCache {
     int outline_size = 0;
     uint64_t generation = 0;
     uint64_t rasterised = 0;
+    size_t cached_bytes = 0;
     std::list<std::pair<std::string, Ref<Texture>>> lines;
     std::unordered_map<std::string, decltype(lines)::iterator> index;
     std::unordered_map<char32_t, int> advances;
@@ -79,9 +80,14 @@ struct Font::LineCache {
         return TtfFont(source ? TTF_OpenFontRW(source, 1, at_size) : nullptr);
     }
 
+    static size_t bytes_of(const Ref<Texture>& texture) {
+        return texture ? size_t(texture->get_width()) * size_t(texture->get_height()) * 4 : 0;
+    }
+
     void forget_lines() {
         lines.clear();
         index.clear();
+        cached_bytes = 0;
         advances.clear();
         ++generation;
     }
@@ -208,7 +214,9 @@ Ref<Texture> Font::render_line(std::string_view text, bool outline) const {
     ++cache.rasterised;
     cache.lines.emplace_front(std::move(key), texture);
     cache.index[cache.lines.front().first] = cache.lines.begin();
-    if (cache.lines.size() > kCachedLines) {
+    cache.cached_bytes += LineCache::bytes_of(texture);
+    while (cache.cached_bytes > kCacheBytes && cache.lines.size() > 1) {
+        cache.cached_bytes -= LineCache::bytes_of(cache.lines.back().second);
         cache.index.erase(cache.lines.back().first);
         cache.lines.pop_back();
     }

@@ -52,6 +52,19 @@ TEST(Font, RasterisesALineOnceUntilItsSizeChanges) {
     EXPECT_GT(larger->get_height(), first->get_height());
 }
 
+TEST(Font, KeepsTheLinesUsedLastWithinItsBudget) {
+    Ref<Font> font = Font::create_default(16);
+    const std::string wide(100, 'W');
+    Ref<Texture> first = font->render_line(wide + "0", false);
+    const size_t line_bytes = size_t(first->get_width()) * size_t(first->get_height()) * 4;
+    const int fitting = int(Font::kCacheBytes / line_bytes);
+    for (int i = 1; i <= fitting; ++i) font->render_line(wide + std::to_string(i), false);
+    EXPECT_EQ(font->get_rasterised_count(), uint64_t(fitting + 1));
+    font->render_line(wide + std::to_string(fitting), false);  // the newest is still there
+    font->render_line(wide + "0", false);                       // the oldest had to go
+    EXPECT_EQ(font->get_rasterised_count(), uint64_t(fitting + 2));
+}
+
 TEST(Font, ADuplicateHasItsOwnOutline) {
     Ref<Font> font = Font::create_default(16);
     font->set_outline_size(1);

@@ -13,8 +13,9 @@ namespace vn {
 
 // A TrueType or OpenType face at a pixel size, optionally with an outline of a given width.
 // Lines of text are rasterised in white (tinted when drawn) and kept in a cache of the lines
-// used last, so text that is drawn again is not rasterised again. An outline is drawn as its own picture, which is
-// 2 x outline larger each way than the fill: it goes outline pixels up and left of it.
+// used last, so text that is drawn again is not rasterised again. An outline is drawn as its own
+// picture, which is 2 x outline larger each way than the fill: it goes outline pixels up and left
+// of it.
 class Font : public Resource {
     VN_CLASS(Font, Resource)
 

@@ -61,7 +61,7 @@ TEST(Font, KeepsTheLinesUsedLastWithinItsBudget) {
     for (int i = 1; i <= fitting; ++i) font->render_line(wide + std::to_string(i), false);
     EXPECT_EQ(font->get_rasterised_count(), uint64_t(fitting + 1));
     font->render_line(wide + std::to_string(fitting), false);  // the newest is still there
-    font->render_line(wide + "0", false);                       // the oldest had to go
+    font->render_line(wide + "0", false);                      // the oldest had to go
     EXPECT_EQ(font->get_rasterised_count(), uint64_t(fitting + 2));
 }
 

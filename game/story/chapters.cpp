@@ -109,7 +109,7 @@ int64_t Chapters::get_chapter_id(double dialog_id) const {
 }
 
 int64_t Chapters::get_chapter_dialog_id(int64_t chapter, int64_t dialog_id) const {
-    return static_cast<int64_t>(static_cast<double>(dialog_id) - get_chapter_range(chapter).x);
+    return Func::to_id(static_cast<double>(dialog_id) - get_chapter_range(chapter).x);
 }
 
 const Dictionary* Chapters::find_line(int64_t chapter_id, double first_id,
@@ -117,7 +117,7 @@ const Dictionary* Chapters::find_line(int64_t chapter_id, double first_id,
     const Variant* table_value = dialog_data_.find(chapter_id);
     const auto* table = table_value ? table_value->to_object<DictionaryData>() : nullptr;
     if (!table) return nullptr;
-    const auto index = static_cast<int64_t>(static_cast<double>(dialog_id) - first_id);
+    const int64_t index = Func::to_id(static_cast<double>(dialog_id) - first_id);
     const Variant* line = table->data().find(index);
     return line && line->is_dictionary() ? &line->as_dictionary() : nullptr;
 }
@@ -195,17 +195,18 @@ Dictionary Chapters::get_prev_effects(int64_t current_id, const Array& lookup_ra
     EffectState state(*this);
     if (lookup_range.empty()) return state.data();
     size_t k = 0;
-    auto d = static_cast<int64_t>(lookup_range[0].to_vec2().x);
+    int64_t d = Func::to_id(lookup_range[0].to_vec2().x);
     int64_t chapter = get_chapter_id(static_cast<double>(d));
     Vec2 range = get_chapter_range(chapter);
     // 2.
     while (d != current_id) {
         const Variant* effects = find_in_line(chapter, range.x, d, "effects");
         if (effects && effects->is_dictionary()) state.merge(effects->as_dictionary());
+        if (d == INT64_MAX) break;
         ++d;
         if (!Func::is_inside_range(static_cast<double>(d), lookup_range[k].to_vec2())) {
             if (++k == lookup_range.size()) break;
-            d = static_cast<int64_t>(lookup_range[k].to_vec2().x);
+            d = Func::to_id(lookup_range[k].to_vec2().x);
         }
         if (!Func::is_inside_range(static_cast<double>(d), range)) {
             chapter = get_chapter_id(static_cast<double>(d));

@@ -13,6 +13,10 @@ bool Func::is_inside_range(double value, Vec2 vrange) {
     return vrange.x <= value && value <= vrange.y;
 }
 
+int64_t Func::to_id(double value) {
+    return Variant(value).to_int();
+}
+
 Ref<AudioStream> Func::get_voice(int64_t chapter, int64_t dialog) {
     ResourceLoader* loader = ResourceLoader::singleton();
     if (!loader) return {};

@@ -17,6 +17,9 @@ public:
     Func() = delete;
 
     static bool is_inside_range(double value, Vec2 vrange);
+    // A range end or id difference as a whole dialog id: truncated, held to 64 bits, and 0
+    // for a value that is not a number, so that no data can make the conversion undefined.
+    static int64_t to_id(double value);
 
     // Audio/Voice/en/c<chapter>/d_<dialog>.ogg, loaded on every call; null when absent.
     static Ref<AudioStream> get_voice(int64_t chapter, int64_t dialog);

@@ -1,6 +1,7 @@
 #include "game/story/route.h"
 
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/class_builder.h"
 #include "engine/core/print.h"
@@ -38,7 +39,7 @@ namespace {
 constexpr const char* kStart = "Start";
 
 Ref<DictionaryData> load_route_record() {
-    const Variant path = Func::get_setting("vn/gameplay/data/route");
+    const Variant path = Func::get_setting("vn/gameplay/data/route", Variant::Type::String);
     if (!path.is_string()) return {};
     ResourceLoader* loader = ResourceLoader::singleton();
     if (!loader) return {};
@@ -241,21 +242,13 @@ Array Route::create_log(int64_t current_id, const Dictionary& current_choice,
     if (!Func::is_inside_range(static_cast<double>(i), range)) return log;
     // 3.
     for (int64_t count = 0; count < max_count; ++count) {
+        if (i <= 0) break;  // i - 1 would be below 0
         --i;
-        if (i < 0) break;
         if (!Func::is_inside_range(static_cast<double>(i), range)) {
-            if (--h < 0 || history_[h] == Variant(kStart)) break;
-            bool reached_start = false;
-            while (!is_dialog_node(history_[h])) {
-                choice.erase(history_[h]);
-                if (--h < 0 || history_[h] == Variant(kStart)) {
-                    reached_start = true;
-                    break;
-                }
-            }
-            if (reached_start) break;
+            h = previous_dialog_entry(h, choice);
+            if (h < 0) break;
             range = get_node_range(history_[h]);
-            i = static_cast<int64_t>(range.y);
+            i = Func::to_id(range.y);
         }
         log.push_back(Dictionary{
             {"id", i}, {"dialog", format("dialog_%s", i)}, {"choice", choice.duplicate()}});
@@ -267,11 +260,12 @@ Array Route::create_log(int64_t current_id, const Dictionary& current_choice,
 // The stretches of the path inside one chapter, oldest first; the current node's ends at the
 // current line. Earlier dialog nodes are clipped to the chapter's range.
 Array Route::get_dialog_ids_inside_range(Vec2 dialog_range, int64_t current_dialog) const {
-    // 1.
+    // 1. The current node's stretch ends at the current line. The walk back collects the
+    //    stretches newest first; they are given oldest first.
     const Vec2 current = get_node_range(current_node_);
     const double first =
         Func::is_inside_range(current.x, dialog_range) ? current.x : dialog_range.x;
-    Array stretches{Vec2(first, static_cast<double>(current_dialog))};
+    std::vector<Variant> newest_first{Vec2(first, static_cast<double>(current_dialog))};
     // 2., 3.
     for (long h = static_cast<long>(history_.size()) - 2; h >= 0 && history_[h] != Variant(kStart);
          --h) {
@@ -280,15 +274,15 @@ Array Route::get_dialog_ids_inside_range(Vec2 dialog_range, int64_t current_dial
         const bool x_inside = Func::is_inside_range(node.x, dialog_range);
         const bool y_inside = Func::is_inside_range(node.y, dialog_range);
         if (x_inside && y_inside) {
-            stretches.insert(0, node);
+            newest_first.emplace_back(node);
         } else if (y_inside) {
-            stretches.insert(0, Vec2(dialog_range.x, node.y));
+            newest_first.emplace_back(Vec2(dialog_range.x, node.y));
         } else if (x_inside) {
-            stretches.insert(0, Vec2(node.x, dialog_range.y));
+            newest_first.emplace_back(Vec2(node.x, dialog_range.y));
         }
     }
     // 4.
-    return stretches;
+    return Array(std::vector<Variant>(newest_first.rbegin(), newest_first.rend()));
 }
 
 std::string Route::get_dialog_node_contain_id(int64_t dialog_id) const {
@@ -316,6 +310,16 @@ int64_t Route::get_node_type(const std::string& node_name) const {
 
 Variant Route::get_node_value(const std::string& node_name) const {
     return nodes_.get(node_name).to_dictionary().get("value");
+}
+
+// The history index of the dialog node before entry h, taking the answers of the choice
+// nodes passed on the way out of choice; -1 when the walk back comes to the start node first.
+long Route::previous_dialog_entry(long h, Dictionary& choice) const {
+    for (--h; h >= 0 && history_[h] != Variant(kStart); --h) {
+        if (is_dialog_node(history_[h])) return h;
+        choice.erase(history_[h]);
+    }
+    return -1;
 }
 
 bool Route::is_dialog_node(const Variant& node_name) const {

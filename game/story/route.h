@@ -49,6 +49,7 @@ public:
     const Dictionary& get_params() const { return params_; }
 
 private:
+    long previous_dialog_entry(long h, Dictionary& choice) const;
     bool is_dialog_node(const Variant& node_name) const;
     Vec2 get_node_range(const Variant& node_name) const;
     void enter_node(const std::string& node_name);

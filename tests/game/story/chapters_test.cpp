@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/class_builder.h"
 #include "engine/io/json_writer.h"
 #include "engine/scene/node.h"
@@ -174,6 +176,23 @@ TEST(Chapters, RebuildsTheEffectsOfTheLinesBeforeTheCurrentOne) {
         EXPECT_EQ(merged_lines(state), c.merged);
         EXPECT_EQ(state.get("bg", -1), Variant(c.bg));
     }
+}
+
+TEST(Chapters, AbsurdRangesEndTheWalkWithoutOverflow) {
+    PrintedLines printed;
+    const Ref<DictionaryData> table =
+        make_ref<DictionaryData>(Dictionary{{0, Dictionary{{"range", Vec2(std::nan(""), 1e300)}}}});
+    const Ref<Chapters> chapters = make_ref<Chapters>(table, Dictionary(), Array());
+    const std::pair<Array, int64_t> cases[] = {
+        {Array{Vec2(1e300, 1e300)}, 5},
+        {Array{Vec2(-1e300, -1e300)}, INT64_MIN},
+        {Array{Vec2(std::nan(""), 3)}, 2},
+    };
+    for (const auto& [lookup, current] : cases) {
+        SCOPED_TRACE(Variant(lookup).to_string());
+        EXPECT_TRUE(chapters->get_prev_effects(current, lookup).empty());
+    }
+    EXPECT_EQ(chapters->get_chapter_dialog_id(0, 5), 0);  // NaN first id: index 0
 }
 
 TEST(Chapters, RebuildingLeavesTheTablesUnchanged) {

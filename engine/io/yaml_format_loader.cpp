@@ -23,7 +23,8 @@ bool expect(YamlEventStream& stream, Kind kind, const char* message) {
 }
 
 // The keys of a record after its type, up to the end of its map.
-Ref<Resource> read_record(YamlEventStream& stream, YamlValueReader& values) {
+Ref<Resource> read_record(YamlEventStream& stream, YamlValueReader& values,
+                          YamlSourceMap* sources) {
     Ref<DictionaryData> record = make_ref<DictionaryData>();
     bool has_data = false;
     while (!stream.failed() && !stream.is(Kind::MappingEnd)) {
@@ -41,7 +42,9 @@ Ref<Resource> read_record(YamlEventStream& stream, YamlValueReader& values) {
         }
         has_data = true;
         const YamlMark value_mark = stream.current().mark;
+        values.set_source_map(sources);
         std::optional<Variant> data = values.read();
+        values.set_source_map(nullptr);
         if (!data) return {};
         if (!data->is_dictionary()) {
             stream.fail(value_mark, "data must be a map");
@@ -53,7 +56,8 @@ Ref<Resource> read_record(YamlEventStream& stream, YamlValueReader& values) {
     return record;
 }
 
-Ref<Resource> read_document(YamlEventStream& stream, ResourceLoader& loader) {
+Ref<Resource> read_document(YamlEventStream& stream, ResourceLoader& loader,
+                            YamlSourceMap* sources) {
     if (!expect(stream, Kind::StreamStart, "not a YAML text")) return {};
     if (stream.is(Kind::StreamEnd)) {
         stream.fail(stream.current().mark, "the file is empty");
@@ -81,7 +85,7 @@ Ref<Resource> read_document(YamlEventStream& stream, ResourceLoader& loader) {
     YamlValueReader values(stream, &loader);
     Ref<Resource> resource;
     if (type_name == "DictionaryData") {
-        resource = read_record(stream, values);
+        resource = read_record(stream, values, sources);
     } else if (type_name == "PackedScene") {
         resource = SceneParser(stream, values, loader).read();
     } else {
@@ -106,10 +110,19 @@ bool YamlFormatLoader::handles_extension(const std::string& extension) const {
 
 Ref<Resource> YamlFormatLoader::load(const std::string& path, std::vector<uint8_t> bytes,
                                      ResourceLoader& loader) {
+    std::string error;
+    Ref<Resource> resource = read(path, bytes, loader, &error);
+    if (!resource && !error.empty()) print_line(error);
+    return resource;
+}
+
+Ref<Resource> YamlFormatLoader::read(const std::string& path, std::span<const uint8_t> bytes,
+                                     ResourceLoader& loader, std::string* error,
+                                     YamlSourceMap* sources) {
     YamlEventStream stream(path, bytes);
-    Ref<Resource> resource = read_document(stream, loader);
+    Ref<Resource> resource = read_document(stream, loader, sources);
     if (stream.failed()) {
-        print_line(stream.error());
+        if (error) *error = stream.error();
         return {};
     }
     return resource;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <span>
+
 #include "engine/io/resource_format_loader.h"
 
 namespace vn {
+
+class YamlSourceMap;
 
 // Reads records (*.yaml) and scenes (*.scene): a YAML map whose first key, type, names the
 // resource class and so how the rest is read.
@@ -18,6 +22,13 @@ public:
     bool handles_extension(const std::string& extension) const override;
     Ref<Resource> load(const std::string& path, std::vector<uint8_t> bytes,
                        ResourceLoader& loader) override;
+
+    // What load() reads, without printing: null on an error, which *error then holds as
+    // "<path>:<line>:<column>: <what>". With sources, the place of every value of a record's
+    // data is noted there, by its path inside data (so {} is data itself).
+    static Ref<Resource> read(const std::string& path, std::span<const uint8_t> bytes,
+                              ResourceLoader& loader, std::string* error,
+                              YamlSourceMap* sources = nullptr);
 };
 
 }  // namespace vn

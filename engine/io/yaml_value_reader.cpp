@@ -8,6 +8,7 @@
 #include "engine/core/print.h"
 #include "engine/core/resource.h"
 #include "engine/io/resource_loader.h"
+#include "engine/io/yaml_source_map.h"
 
 namespace vn {
 
@@ -161,6 +162,8 @@ YamlValueReader::YamlValueReader(YamlEventStream& stream, ResourceLoader* loader
     : stream_(stream), loader_(loader) {}
 
 std::optional<Variant> YamlValueReader::read() {
+    path_.clear();
+    note_place(stream_.current().mark, stream_.current().mark);
     std::optional<Built> built = read_node(0);
     if (!built) return std::nullopt;
     return std::move(built->value);
@@ -191,6 +194,10 @@ std::optional<Variant> YamlValueReader::read_document() {
 bool YamlValueReader::fail(const YamlMark& mark, const std::string& message) {
     stream_.fail(mark, message);
     return false;
+}
+
+void YamlValueReader::note_place(const YamlMark& key, const YamlMark& value) {
+    if (sources_) sources_->add(path_, {key, value});
 }
 
 std::optional<YamlValueReader::Built> YamlValueReader::read_node(int depth) {
@@ -316,7 +323,12 @@ std::optional<YamlValueReader::Built> YamlValueReader::read_sequence(int depth) 
     Built built{Array(), 1, 1};
     Array items;
     while (!stream_.is(YamlEvent::Kind::SequenceEnd)) {
+        if (sources_) {
+            path_.emplace_back(static_cast<int64_t>(items.size()));
+            note_place(stream_.current().mark, stream_.current().mark);
+        }
         std::optional<Built> item = read_node(depth + 1);
+        if (sources_) path_.pop_back();
         if (!item) return std::nullopt;
         built.nodes += item->nodes;
         built.depth = std::max(built.depth, item->depth + 1);
@@ -372,7 +384,12 @@ std::optional<YamlValueReader::Built> YamlValueReader::read_mapping(int depth) {
             fail(key_mark, "duplicate key " + quoted(key->value.to_string()));
             return std::nullopt;
         }
+        if (sources_) {
+            path_.push_back(key->value);
+            note_place(key_mark, stream_.current().mark);
+        }
         std::optional<Built> value = read_node(depth + 1);
+        if (sources_) path_.pop_back();
         if (!value) return std::nullopt;
         built.nodes += key->nodes + value->nodes;
         built.depth = std::max(built.depth, value->depth + 1);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/variant.h"
 #include "engine/io/yaml_event_stream.h"
@@ -10,6 +11,7 @@
 namespace vn {
 
 class ResourceLoader;
+class YamlSourceMap;
 
 // Builds Variants straight from YAML events. Plain scalars follow the YAML 1.2 core schema
 // (null and ~, true/false, integers with sign, octal 0o and hex 0x, reals with .5, 1e3,
@@ -35,6 +37,10 @@ public:
     // Reads a whole text that holds one document, from the start of the stream to its end.
     std::optional<Variant> read_document();
 
+    // From now on, the place of every value read is noted in sources (null: no more), by its
+    // path from the value that read() was called for.
+    void set_source_map(YamlSourceMap* sources) { sources_ = sources; }
+
 private:
     struct Anchored {
         Variant value;
@@ -55,9 +61,12 @@ private:
     std::optional<Variant> apply_sequence_tag(const std::string& tag, const YamlMark& mark,
                                               Array items);
     bool fail(const YamlMark& mark, const std::string& message);
+    void note_place(const YamlMark& key, const YamlMark& value);
 
     YamlEventStream& stream_;
     ResourceLoader* loader_;
+    YamlSourceMap* sources_ = nullptr;
+    std::vector<Variant> path_;  // of the value being read, while sources_ is set
     std::unordered_map<std::string, Anchored> anchors_;
     size_t parsed_nodes_ = 0;
     size_t expanded_nodes_ = 0;

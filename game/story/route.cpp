@@ -181,50 +181,59 @@ void Route::run_expression(const std::string& expr, const std::string& node_name
     params_.set(variable, result);
 }
 
-// Walks as live play does, answering each choice node from the record, until the node that
-// holds the id is current. The walk depends only on the current node and the fixed record,
-// so standing still or coming back to a node already passed means it can never get there.
 ResumeResult Route::resume(int64_t dialog_id, const Dictionary& choice) {
-    using Outcome = ResumeResult::Outcome;
     ResumeResult result;
     result.dialog_id = dialog_id;
     result.target = get_dialog_node_contain_id(dialog_id);
-    if (result.target.empty()) return stop_resume(Outcome::NoDialogNode, result);
+    if (result.target.empty()) {
+        result.outcome = ResumeResult::Outcome::NoDialogNode;
+    } else {
+        result = walk(std::move(result), choice);
+    }
+    if (!result.reached()) print_line(result.message());
+    return result;
+}
 
+ResumeResult Route::follow_choices(const Dictionary& choice) {
+    return walk(ResumeResult(), choice);
+}
+
+// Walks as live play does, answering each choice node from the record, until the node
+// result.target is current (never, when it is empty). The walk depends only on the current
+// node and the fixed record, so standing still or coming back to a node already passed
+// means it can go no further.
+ResumeResult Route::walk(ResumeResult result, const Dictionary& choice) {
+    using Outcome = ResumeResult::Outcome;
+    const auto stop = [&result](Outcome outcome) {
+        result.outcome = outcome;
+        return result;
+    };
+    const auto at_target = [&] { return !result.target.empty() && current_node_ == result.target; };
     std::unordered_set<std::string> passed{current_node_};
     const auto came_back = [&] { return !passed.insert(current_node_).second; };
-    while (current_node_ != result.target) {
+    while (!at_target()) {
         result.node = current_node_;
         const size_t steps = history_.size();
         end_reached_ = false;
         advance();
-        if (history_.size() == steps) {
-            return stop_resume(end_reached_ ? Outcome::EndReached : Outcome::NoExit, result);
-        }
+        if (history_.size() == steps)
+            return stop(end_reached_ ? Outcome::EndReached : Outcome::NoExit);
         // Choice nodes are answered one after another, as the choice menu answers them.
-        while (current_node_ != result.target &&
-               get_current_node_tyoe() == static_cast<int64_t>(NodeType::Choice)) {
+        while (!at_target() && get_current_node_tyoe() == static_cast<int64_t>(NodeType::Choice)) {
             result.node = current_node_;
-            if (came_back()) return stop_resume(Outcome::Loop, result);
+            if (came_back()) return stop(Outcome::Loop);
             const Variant* answer = choice.find(current_node_);
-            if (!answer) return stop_resume(Outcome::MissingAnswer, result);
+            if (!answer) return stop(Outcome::MissingAnswer);
             const size_t before = history_.size();
             select_choice(answer->to_int());
             if (history_.size() == before) {
                 result.answer = answer->to_int();
-                return stop_resume(Outcome::AnswerWithoutPort, result);
+                return stop(Outcome::AnswerWithoutPort);
             }
         }
         result.node = current_node_;
-        if (current_node_ != result.target && came_back())
-            return stop_resume(Outcome::Loop, result);
+        if (!at_target() && came_back()) return stop(Outcome::Loop);
     }
-    return result;
-}
-
-ResumeResult Route::stop_resume(ResumeResult::Outcome outcome, ResumeResult result) const {
-    result.outcome = outcome;
-    print_line(result.message());
     return result;
 }
 

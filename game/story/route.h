@@ -33,6 +33,10 @@ public:
     // Walks from the start to the dialog node that holds dialog_id; a walk that cannot get
     // there stops, prints why and says so in the result.
     ResumeResult resume(int64_t dialog_id, const Dictionary& choice);
+    // Walks from the start as resume does, with no line to reach: until the walk can go no
+    // further (an End node, a node without an exit, an answer missing or leading nowhere, a
+    // loop). The result says which, at which node; nothing is printed.
+    ResumeResult follow_choices(const Dictionary& choice);
 
     Array create_log(int64_t current_id, const Dictionary& current_choice, int64_t max_count) const;
     Array get_dialog_ids_inside_range(Vec2 dialog_range, int64_t current_dialog) const;
@@ -54,7 +58,7 @@ private:
     Vec2 get_node_range(const Variant& node_name) const;
     void enter_node(const std::string& node_name);
     void run_expression(const std::string& expr, const std::string& node_name);
-    ResumeResult stop_resume(ResumeResult::Outcome outcome, ResumeResult result) const;
+    ResumeResult walk(ResumeResult result, const Dictionary& choice);
 
     Ref<DictionaryData> route_data_;
     Dictionary nodes_;

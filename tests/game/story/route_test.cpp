@@ -379,6 +379,48 @@ TEST(Route, ResumeThatCannotReachTheLineStopsAndSaysWhy) {
     }
 }
 
+TEST(Route, FollowChoicesWalksAsFarAsTheRecordLeadsAndPrintsNothing) {
+    struct Case {
+        const char* name;
+        Dictionary choice;
+        ResumeResult::Outcome outcome;
+        const char* node;
+        std::vector<const char*> history;
+    };
+    const Case cases[] = {
+        {"both answers given",
+         Dictionary{{"c", 0}, {"c2", 0}},
+         ResumeResult::Outcome::NoExit,
+         "d",
+         {"Start", "a", "c", "b", "c2", "d"}},
+        {"the second answer missing",
+         Dictionary{{"c", 0}},
+         ResumeResult::Outcome::MissingAnswer,
+         "c2",
+         {"Start", "a", "c", "b", "c2"}},
+        {"an answer leading nowhere",
+         Dictionary{{"c", 4}},
+         ResumeResult::Outcome::AnswerWithoutPort,
+         "c",
+         {"Start", "a", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<Route> route = branching_route();
+        PrintedLines printed;
+        const ResumeResult result = route->follow_choices(c.choice);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.node, c.node);
+        Array history;
+        for (const char* name : c.history) history.push_back(name);
+        EXPECT_EQ(route->get_history(), history);
+        EXPECT_FALSE(printed.has({"Cannot resume"}));
+    }
+    const Ref<Route> ending = make_route(Dictionary{{"a", dialog(0, 1)}, {"end", end_node()}},
+                                         Array{link("Start", 0, "a"), link("a", 0, "end")});
+    EXPECT_EQ(ending->follow_choices({}).outcome, ResumeResult::Outcome::EndReached);
+}
+
 // Start -> a (0..4) -> c -> b (5..9) -> d (10..12); the current line is in d.
 Ref<Route> route_at(int64_t dialog_id, Dictionary choice_record) {
     const Ref<Route> route = make_route(

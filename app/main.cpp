@@ -1,6 +1,7 @@
 // The vn program: plays the game and runs the writer's tools.
 #include <CLI/CLI.hpp>
 
+#include "app/commands/file_command.h"
 #include "app/commands/state_command.h"
 
 int main(int argc, char** argv) {
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     int exit_code = 0;
     // Each subcommand registers itself here (app/commands/).
+    vn::FileCommand::add_to(app, exit_code);
     vn::StateCommand::add_to(app, exit_code);
     CLI11_PARSE(app, argc, argv);
     return exit_code;

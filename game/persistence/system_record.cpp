@@ -27,7 +27,8 @@ std::string problem_of(const DictionaryData& record) {
     for (const char* key : {"bgm", "cg"}) {
         if (wrong(key, Variant::Type::Array, true)) return format("%s is not a list", key);
     }
-    for (const Variant& range : data.get("readed_line").as_array()) {
+    const Array ranges = data.get("readed_line").to_array();
+    for (const Variant& range : ranges) {
         if (!range.is_vec2()) return "readed_line holds something that is not a range";
     }
     return {};

@@ -14,6 +14,8 @@ VN_CLASS_TABLE(CanvasItem) {
     c.property("self_modulate", &CanvasItem::get_self_modulate, &CanvasItem::set_self_modulate);
     c.property("z_index", &CanvasItem::get_z_index, &CanvasItem::set_z_index);
     c.property("z_as_relative", &CanvasItem::is_z_relative, &CanvasItem::set_z_as_relative);
+    c.property("show_behind_parent", &CanvasItem::is_shown_behind_parent,
+               &CanvasItem::set_show_behind_parent);
     c.method("show", &CanvasItem::show);
     c.method("hide", &CanvasItem::hide);
     c.method("is_visible_in_tree", &CanvasItem::is_visible_in_tree);
@@ -29,6 +31,7 @@ void CanvasItem::set_visible(bool visible) {
 }
 
 void CanvasItem::propagate_visibility_changed() {
+    on_visibility_changed();
     emit_signal("visibility_changed");
     // Items below change with it, unless they are hidden themselves or in another viewport.
     std::vector<Node*> pending(get_children().rbegin(), get_children().rend());
@@ -38,6 +41,7 @@ void CanvasItem::propagate_visibility_changed() {
         if (dynamic_cast<Viewport*>(node)) continue;
         if (auto* item = dynamic_cast<CanvasItem*>(node)) {
             if (!item->visible_) continue;
+            item->on_visibility_changed();
             item->emit_signal("visibility_changed");
         }
         pending.insert(pending.end(), node->get_children().rbegin(), node->get_children().rend());
@@ -63,6 +67,12 @@ void CanvasItem::set_modulate(Color color) {
 void CanvasItem::set_self_modulate(Color color) {
     if (color == self_modulate_) return;
     self_modulate_ = color;
+    canvas_changed();
+}
+
+void CanvasItem::set_show_behind_parent(bool behind) {
+    if (behind == behind_parent_) return;
+    behind_parent_ = behind;
     canvas_changed();
 }
 

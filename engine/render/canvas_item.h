@@ -39,6 +39,10 @@ public:
     Color get_self_modulate() const { return self_modulate_; }
     void set_self_modulate(Color color);
 
+    // Drawn before its parent, so that the parent covers it (still after the items before).
+    bool is_shown_behind_parent() const { return behind_parent_; }
+    void set_show_behind_parent(bool behind);
+
     int get_z_index() const { return z_index_; }
     void set_z_index(int z);
     bool is_z_relative() const { return z_relative_; }
@@ -77,12 +81,15 @@ protected:
 
     // Something that changes how the item shows, other than its drawing, has changed.
     void canvas_changed() const;
+    // Its visibility in the tree has changed (its own flag or one above it).
+    virtual void on_visibility_changed() {}
 
 private:
     void propagate_visibility_changed();
 
     bool visible_ = true;
     bool z_relative_ = true;
+    bool behind_parent_ = false;
     bool redraw_queued_ = true;
     int z_index_ = 0;
     Color modulate_ = Color::white();

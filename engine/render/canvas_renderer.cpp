@@ -22,21 +22,34 @@ void CanvasRenderer::visit(Node* node, const Inherited& from) {
         return;
     }
     Inherited state = from;
-    if (auto* item = dynamic_cast<CanvasItem*>(node)) {
-        if (!item->is_visible()) return;  // hides its children too
-        state.transform = from.transform * item->get_transform();
-        state.modulate = from.modulate * item->get_modulate();
-        state.z = std::clamp((item->is_z_relative() ? from.z : 0) + item->get_z_index(),
-                             CanvasItem::kZMin, CanvasItem::kZMax);
-        Entry entry{item, state};
-        entry.state.modulate = state.modulate * item->get_self_modulate();
-        entries_.push_back(entry);
-        if (const auto clip = item->get_children_clip()) {
-            const Rect2 bounds = state.transform.xform_bounds(*clip);
-            state.clip = state.clip ? state.clip->intersection(bounds) : bounds;
-        }
+    auto* item = dynamic_cast<CanvasItem*>(node);
+    if (!item) {
+        for (Node* child : node->get_children()) visit(child, state);
+        return;
     }
-    for (Node* child : node->get_children()) visit(child, state);
+    if (!item->is_visible()) return;  // hides its children too
+    state.transform = from.transform * item->get_transform();
+    state.modulate = from.modulate * item->get_modulate();
+    state.z = std::clamp((item->is_z_relative() ? from.z : 0) + item->get_z_index(),
+                         CanvasItem::kZMin, CanvasItem::kZMax);
+    Entry entry{item, state};
+    entry.state.modulate = state.modulate * item->get_self_modulate();
+    if (const auto clip = item->get_children_clip()) {
+        const Rect2 bounds = state.transform.xform_bounds(*clip);
+        state.clip = state.clip ? state.clip->intersection(bounds) : bounds;
+    }
+    // Children drawn behind the item come first, then the item, then the other children.
+    const auto behind = [](const Node* child) {
+        const auto* child_item = dynamic_cast<const CanvasItem*>(child);
+        return child_item && child_item->is_shown_behind_parent();
+    };
+    for (Node* child : node->get_children()) {
+        if (behind(child)) visit(child, state);
+    }
+    entries_.push_back(entry);
+    for (Node* child : node->get_children()) {
+        if (!behind(child)) visit(child, state);
+    }
 }
 
 void CanvasRenderer::draw(Renderer& renderer, const Transform2D& canvas_transform) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,6 +65,10 @@ public:
     bool is_input_handled() const { return input_handled_; }
     using GuiInputHandler = std::function<bool(const Ref<InputEvent>&)>;  // true when consumed
     void set_gui_input_handler(GuiInputHandler handler) { gui_input_ = std::move(handler); }
+    // The state of the tree's controls (focus owner, hover), kept here by the gui module: made
+    // by it on first use and destroyed with the tree, after the nodes have left.
+    Object* get_gui_state() const { return gui_state_.get(); }
+    void set_gui_state(std::unique_ptr<Object> state) { gui_state_ = std::move(state); }
 
     // Groups: members in tree order.
     std::vector<Node*> get_nodes_in_group(std::string_view group) const;
@@ -101,6 +106,7 @@ private:
     double time_ = 0.0;
     bool input_handled_ = false;
     GuiInputHandler gui_input_;
+    std::unique_ptr<Object> gui_state_;
     std::vector<Ref<InputEvent>> input_queue_;
     std::unordered_map<std::string, std::vector<Node*>> groups_;
     std::vector<Node*> processing_;

@@ -6,6 +6,7 @@
 #include "engine/audio/sound_library.h"
 #include "engine/core/resource.h"
 #include "engine/core/task.h"
+#include "engine/gui/register_gui_classes.h"
 #include "engine/image/image.h"
 #include "engine/input/input_event.h"
 #include "engine/io/dictionary_data.h"
@@ -55,6 +56,8 @@ void register_engine_classes() {
     SceneSwitcher::class_static();
     // render
     register_render_classes();
+    // gui
+    register_gui_classes();
     // audio
     AudioStream::class_static();
     AudioStreamPlayer::class_static();

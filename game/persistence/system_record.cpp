@@ -48,11 +48,11 @@ Ref<DictionaryData> SystemRecord::make_new() {
 
 void SystemRecord::load_or_create(RecordFile file) {
     file_ = std::move(file);
-    print_line("sys_data: %s", record_);
     if (!file_->exists()) {
         start_new_record();
         return;
     }
+    print_line("sys_data: %s", record_);
     IoResult<Ref<DictionaryData>> loaded = file_->load();
     std::string problem = loaded.ok() ? problem_of(*loaded.value()) : loaded.message();
     if (loaded.ok() && !problem.empty()) problem = "'" + file_->path().string() + "': " + problem;

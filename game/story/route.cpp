@@ -156,14 +156,15 @@ void Route::execute_expression(const std::string& expr) {
 
 // The operand is the first variable whose letters occur in order in the text; the result of
 // the evaluation, or the evaluator's failure result, becomes its value.
-void Route::run_expression(const std::string& expr, const std::string& node_name) {
-    const std::string* operand = nullptr;
+std::optional<std::string> Route::pick_operand(const std::string& expr) const {
     for (const auto& [name, value] : params_) {
-        if (name.is_string() && is_subsequence(name.as_string(), expr)) {
-            operand = &name.as_string();
-            break;
-        }
+        if (name.is_string() && is_subsequence(name.as_string(), expr)) return name.as_string();
     }
+    return std::nullopt;
+}
+
+void Route::run_expression(const std::string& expr, const std::string& node_name) {
+    const std::optional<std::string> operand = pick_operand(expr);
     if (!operand) return;
     const std::string variable = *operand;
     const std::string inputs[] = {variable};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     void process_node(const std::string& node_name);
     void select_choice(int64_t answer);
     void execute_expression(const std::string& expr);
+    // The variable an expression changes: the first declared one whose letters occur in the
+    // text in the same order; nothing when no variable's do.
+    std::optional<std::string> pick_operand(const std::string& expr) const;
     Array get_next_nodes(const std::string& prev_node) const;
     // Walks from the start to the dialog node that holds dialog_id; a walk that cannot get
     // there stops, prints why and says so in the result.

@@ -252,6 +252,25 @@ TEST(Route, ExpressionChangesTheFirstVariableWhoseLettersOccurInOrder) {
     }
 }
 
+TEST(Route, PickOperandNamesTheVariableAnExpressionChanges) {
+    struct Case {
+        Array variables;
+        const char* expr;
+        std::optional<std::string> picked;
+    };
+    const Case cases[] = {
+        {names({"b", "ab"}), "ab * 2", "b"},
+        {names({"ab", "b"}), "ab * 2", "ab"},
+        {names({"x", "pts"}), "(p + t + s) * 0 + 7", "pts"},
+        {names({"zz"}), "pts + 1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expr);
+        const Ref<Route> route = make_route(Dictionary{}, Array{}, c.variables);
+        EXPECT_EQ(route->pick_operand(c.expr), c.picked);
+    }
+}
+
 TEST(Route, FailedOperationNamesNodeExpressionAndVariable) {
     PrintedLines printed;
     const Ref<Route> route = make_route(Dictionary{{"double_ab", operation("ab * 2")}},

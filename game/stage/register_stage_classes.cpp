@@ -1,6 +1,7 @@
 #include "game/stage/register_stage_classes.h"
 
 #include "game/stage/camera2d_aspect_covered.h"
+#include "game/stage/scene_break.h"
 #include "game/stage/vn_background.h"
 #include "game/stage/vn_cg.h"
 #include "game/stage/vn_portrait.h"
@@ -15,6 +16,7 @@ void register_stage_classes() {
     VNProps::class_static();
     VNPortrait::class_static();
     Camera2DAspectCovered::class_static();
+    SceneBreak::class_static();
 }
 
 }  // namespace vn

@@ -6,28 +6,24 @@
 #include <cmath>
 
 #include "engine/io/packed_scene.h"
-#include "engine/render/register_render_classes.h"
+#include "engine/register_classes.h"
 #include "engine/render/texture_format_loader.h"
-#include "engine/scene/animation_player.h"
-#include "engine/scene/state_animator.h"
-#include "engine/scene/tween.h"
 #include "game/stage/register_stage_classes.h"
 
 namespace vn::test {
 
-StageFixture::StageFixture()
+StageFixture::StageFixture(const std::string& folder)
     : capture_([this](std::string_view line) { printed_.emplace_back(line); }),
-      files_(VN_STAGE_FIXTURE),
+      files_(folder),
       loader_(files_),
       tree_(std::make_unique<SceneTree>()) {
-    register_render_classes();
+    register_engine_classes();
     register_stage_classes();
-    Tween::class_static();
-    AnimationPlayer::class_static();
-    StateAnimator::class_static();
     loader_.add_format_loader(std::make_unique<TextureFormatLoader>());
-    const IoStatus status = settings_.load(files_);
-    EXPECT_TRUE(status.ok()) << status.message();
+    if (files_.exists("res://project.yaml")) {
+        const IoStatus status = settings_.load(files_);
+        EXPECT_TRUE(status.ok()) << status.message();
+    }
 }
 
 StageFixture::~StageFixture() {

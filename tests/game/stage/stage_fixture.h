@@ -13,11 +13,12 @@
 
 namespace vn::test {
 
-// The stage fixture project (tests/fixtures/stage/) opened as res://, with a scene tree that
-// tests step with exact times, and the lines printed meanwhile.
+// A project folder opened as res:// (the stage fixture, tests/fixtures/stage/, unless another
+// is given), its project.yaml read when it has one, a scene tree that tests step with exact
+// times, and the lines printed meanwhile.
 class StageFixture {
 public:
-    StageFixture();
+    explicit StageFixture(const std::string& folder = VN_STAGE_FIXTURE);
     ~StageFixture();
 
     // Instances the scene at path and adds it under the tree's root; null if it cannot.

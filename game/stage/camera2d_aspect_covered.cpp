@@ -26,6 +26,7 @@ double aspect_of(Vec2 size) {
 }  // namespace
 
 void Camera2DAspectCovered::on_ready() {
+    Camera2D::on_ready();
     cover_aspect();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/variant.h"
 #include "engine/render/node2d.h"
 

@@ -6,27 +6,10 @@
 
 #include "engine/core/class_builder.h"
 #include "engine/io/json_writer.h"
-#include "engine/scene/node.h"
+#include "game/stage/vn_props.h"
 #include "tests/game/story/story_project.h"
 
 namespace vn {
-
-// Stand-ins for the stage's effect actors, of which the scan reads only the flag.
-class VNEffect : public Node {
-    VN_CLASS(VNEffect, Node)
-
-public:
-    bool one_time = false;
-};
-VN_CLASS_TABLE(VNEffect) {
-    c.property("one_time", &VNEffect::one_time);
-}
-
-class VNProps : public VNEffect {
-    VN_CLASS(VNProps, VNEffect)
-};
-VN_CLASS_TABLE(VNProps) {}
-
 namespace {
 
 using test::PrintedLines;
@@ -217,7 +200,7 @@ TEST(Chapters, RebuildingLeavesTheTablesUnchanged) {
 }
 
 TEST(Chapters, LoadsEveryTableAndLearnsTheOneTimeEffects) {
-    VNProps::class_static();  // registers both stand-ins
+    VNProps::class_static();  // the effect scenes' root classes, of which the scan reads the flag
     PrintedLines printed;
     StoryProject project(StoryProject::fixture("two_chapters"));
     const Ref<Chapters> chapters = make_ref<Chapters>();

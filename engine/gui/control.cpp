@@ -453,6 +453,7 @@ Control* Control::find_prev_valid_focus() const {
 // --- Tree and visibility -----------------------------------------------------------------
 
 void Control::on_enter_tree() {
+    GuiContext::of(*get_tree());  // the tree gives controls its input from now on
     update_rect_from_layout();
     if (watches_translations_) {
         connect_translations(true);

@@ -15,6 +15,17 @@
 #include "engine/scene/scene_tree.h"
 #include "tests/engine/render/pixels.h"
 
+namespace vn {
+
+// Readable values in failed checks.
+inline void PrintTo(const Vec2& v, std::ostream* out) { *out << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Rect2& r, std::ostream* out) {
+    *out << "(" << r.position.x << ", " << r.position.y << ", " << r.size.x << ", " << r.size.y << ")";
+}
+inline void PrintTo(const Color& c, std::ostream* out) { *out << c.to_hex_rgba(); }
+
+}  // namespace vn
+
 namespace vn::test {
 
 // Records the signals of objects as "name:signal" lines, in the order they come.

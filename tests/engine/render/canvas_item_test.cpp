@@ -70,6 +70,16 @@ TEST_F(CanvasItemTest, DrawsInTreeOrderThenByZIndex) {
     }
 }
 
+TEST_F(CanvasItemTest, ChildrenShownBehindTheirParentAreCoveredByIt) {
+    add(new Swatch({0, 0, 8, 8}, Color(0, 0, 1)));  // drawn before the parent
+    Swatch* parent = add(new Swatch({0, 0, 4, 8}, Color(1, 0, 0)));
+    Swatch* child = add(new Swatch({0, 0, 8, 8}, Color(0, 1, 0)), parent);
+    EXPECT_EQ(at(1, 1), kGreen);
+    child->set_show_behind_parent(true);
+    EXPECT_EQ(at(1, 1), kRed);    // under its parent
+    EXPECT_EQ(at(6, 1), kGreen);  // still over what comes before the parent
+}
+
 TEST_F(CanvasItemTest, HiddenItemsHideTheirChildren) {
     Swatch* parent = add(new Swatch({0, 0, 4, 4}, Color(1, 0, 0)));
     Node* plain = add(new Node(), parent);

@@ -43,12 +43,15 @@ void ControlPicker::visit(Node& node, const State& from) {
         const auto* child_item = dynamic_cast<const CanvasItem*>(child);
         return child_item && child_item->is_shown_behind_parent();
     };
+    bool any_behind = false;
     for (Node* child : node.get_children()) {
-        if (behind(child)) visit(*child, state);
+        if (!behind(child)) continue;
+        any_behind = true;
+        visit(*child, state);
     }
     if (pickable) entries_.push_back(entry);
     for (Node* child : node.get_children()) {
-        if (!behind(child)) visit(*child, state);
+        if (!any_behind || !behind(child)) visit(*child, state);
     }
 }
 

@@ -45,6 +45,7 @@ void TextureProgress::set_under_texture(const Ref<Texture>& texture) {
 
 void TextureProgress::set_progress_texture(const Ref<Texture>& texture) {
     progress_ = texture;
+    angles_image_ = {};
     update_minimum_size();
     fill_changed();
 }
@@ -92,6 +93,7 @@ void TextureProgress::set_radial_fill_degrees(double degrees) {
 
 void TextureProgress::set_radial_center_offset(Vec2 offset) {
     center_offset_ = offset;
+    angles_image_ = {};
     fill_changed();
 }
 
@@ -133,28 +135,40 @@ void TextureProgress::draw_linear_fill(double ratio) {
     if (part.has_area()) draw_texture_rect_region(progress_, part, part, tint_progress_);
 }
 
+const std::vector<float>& TextureProgress::pixel_angles(const Ref<Image>& image) {
+    if (angles_image_ == image) return angles_;
+    angles_image_ = image;
+    const int width = image->width();
+    const int height = image->height();
+    const Vec2 center = Vec2(width / 2.0, height / 2.0) + center_offset_;
+    angles_.resize(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Measured at the pixel's centre; atan2(x, -y) turns clockwise from up.
+            const double angle =
+                std::atan2(x + 0.5 - center.x, -(y + 0.5 - center.y)) * 180.0 / std::numbers::pi;
+            angles_[size_t(y) * size_t(width) + size_t(x)] =
+                float(angle < 0.0 ? angle + 360.0 : angle);
+        }
+    }
+    return angles_;
+}
+
 Ref<Texture> TextureProgress::radial_fill(double ratio) {
     if (radial_ && radial_ratio_ == ratio) return radial_;
     const Ref<Image> source = progress_->get_image();
     if (!source || source->is_compressed() || source->is_empty()) return {};
+    const std::vector<float>& angles = pixel_angles(source);
     Ref<Image> image = source->duplicate();
-    const int width = image->width();
-    const int height = image->height();
-    const Vec2 center = Vec2(width / 2.0, height / 2.0) + center_offset_;
-    const double swept = ratio * fill_degrees_;
+    const float swept = float(ratio * fill_degrees_);
+    const float start = float(initial_angle_);
     const bool clockwise = fill_mode_ == FILL_CLOCKWISE;
     std::vector<uint8_t>& pixels = image->data();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            // The angle of the pixel's centre, clockwise from straight up.
-            const double dx = x + 0.5 - center.x;
-            const double dy = y + 0.5 - center.y;
-            double angle = std::atan2(dx, -dy) * 180.0 / std::numbers::pi;
-            double from_start = clockwise ? angle - initial_angle_ : initial_angle_ - angle;
-            from_start = std::fmod(from_start, 360.0);
-            if (from_start < 0.0) from_start += 360.0;
-            if (from_start >= swept) pixels[(size_t(y) * width + x) * 4 + 3] = 0;
-        }
+    for (size_t i = 0; i < angles.size(); ++i) {
+        // How far the pixel lies from the start in the direction of the fill, 0 to 360.
+        float from_start = clockwise ? angles[i] - start : start - angles[i];
+        if (from_start < 0.0f) from_start += 360.0f;
+        if (from_start >= swept) pixels[i * 4 + 3] = 0;
     }
     if (radial_) {
         radial_->set_image(image);

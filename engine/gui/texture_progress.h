@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/gui/range.h"
 #include "engine/render/image_texture.h"
 
@@ -58,6 +60,7 @@ private:
     // texture_progress with the pixels outside the swept angle cleared.
     Ref<Texture> radial_fill(double ratio);
     void fill_changed();
+    const std::vector<float>& pixel_angles(const Ref<Image>& image);
 
     Ref<Texture> under_;
     Ref<Texture> progress_;
@@ -70,7 +73,11 @@ private:
     double fill_degrees_ = 360.0;
     Vec2 center_offset_;
 
-    // The last radial fill, kept while nothing it depends on changes.
+    // The angle of each pixel of texture_progress about the centre, clockwise from straight up
+    // in degrees, kept while the picture and the centre stay; and the last radial fill, kept
+    // while nothing it depends on changes.
+    std::vector<float> angles_;
+    Ref<Image> angles_image_;
     Ref<ImageTexture> radial_;
     double radial_ratio_ = -1.0;
 };

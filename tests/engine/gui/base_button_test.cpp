@@ -106,7 +106,8 @@ TEST_F(BaseButtonTest, ItsDrawModeFollowsPointerAndState) {
 }
 
 TEST_F(BaseButtonTest, AHandlerMayFreeTheButton) {
-    button->connect("pressed", Callable::function(nullptr, "close", [this](std::span<const Variant>) {
+    button->connect("pressed",
+                    Callable::function(nullptr, "close", [this](std::span<const Variant>) {
                         button->queue_free();
                         return Variant();
                     }));

@@ -28,23 +28,39 @@ TEST_F(BoxContainerTest, LaysChildrenOutAlongItsAxis) {
         BoxContainer::Alignment alignment;
         std::vector<Rect2> expected;  // in a vertical box of 100 x 210, 10 apart
     } cases[] = {
-        {"minimum sizes", {{{0, 20}}, {{0, 30}}}, BoxContainer::ALIGNMENT_BEGIN,
+        {"minimum sizes",
+         {{{0, 20}}, {{0, 30}}},
+         BoxContainer::ALIGNMENT_BEGIN,
          {{0, 0, 100, 20}, {0, 30, 100, 30}}},
-        {"centred", {{{0, 20}}, {{0, 30}}}, BoxContainer::ALIGNMENT_CENTER,
+        {"centred",
+         {{{0, 20}}, {{0, 30}}},
+         BoxContainer::ALIGNMENT_CENTER,
          {{0, 75, 100, 20}, {0, 105, 100, 30}}},
-        {"at the end", {{{0, 20}}, {{0, 30}}}, BoxContainer::ALIGNMENT_END,
+        {"at the end",
+         {{{0, 20}}, {{0, 30}}},
+         BoxContainer::ALIGNMENT_END,
          {{0, 150, 100, 20}, {0, 180, 100, 30}}},
-        {"one expands", {{{0, 20}}, {{0, 30}, C::SIZE_EXPAND_FILL}}, BoxContainer::ALIGNMENT_END,
+        {"one expands",
+         {{{0, 20}}, {{0, 30}, C::SIZE_EXPAND_FILL}},
+         BoxContainer::ALIGNMENT_END,
          {{0, 0, 100, 20}, {0, 30, 100, 180}}},
-        {"ratios", {{{0, 0}, C::SIZE_EXPAND_FILL}, {{0, 0}, C::SIZE_EXPAND_FILL, C::SIZE_FILL, 3}},
-         BoxContainer::ALIGNMENT_BEGIN, {{0, 0, 100, 50}, {0, 60, 100, 150}}},
+        {"ratios",
+         {{{0, 0}, C::SIZE_EXPAND_FILL}, {{0, 0}, C::SIZE_EXPAND_FILL, C::SIZE_FILL, 3}},
+         BoxContainer::ALIGNMENT_BEGIN,
+         {{0, 0, 100, 50}, {0, 60, 100, 150}}},
         {"a share below the minimum",
          {{{0, 120}, C::SIZE_EXPAND_FILL}, {{0, 0}, C::SIZE_EXPAND_FILL, C::SIZE_FILL, 3}},
-         BoxContainer::ALIGNMENT_BEGIN, {{0, 0, 100, 120}, {0, 130, 100, 80}}},
-        {"expanding without filling", {{{0, 20}, C::SIZE_EXPAND | C::SIZE_SHRINK_CENTER}},
-         BoxContainer::ALIGNMENT_BEGIN, {{0, 95, 100, 20}}},
-        {"across", {{{40, 10}, C::SIZE_FILL, C::SIZE_SHRINK_CENTER}, {{40, 10}, C::SIZE_FILL, C::SIZE_SHRINK_END}},
-         BoxContainer::ALIGNMENT_BEGIN, {{30, 0, 40, 10}, {60, 20, 40, 10}}},
+         BoxContainer::ALIGNMENT_BEGIN,
+         {{0, 0, 100, 120}, {0, 130, 100, 80}}},
+        {"expanding without filling",
+         {{{0, 20}, C::SIZE_EXPAND | C::SIZE_SHRINK_CENTER}},
+         BoxContainer::ALIGNMENT_BEGIN,
+         {{0, 95, 100, 20}}},
+        {"across",
+         {{{40, 10}, C::SIZE_FILL, C::SIZE_SHRINK_CENTER},
+          {{40, 10}, C::SIZE_FILL, C::SIZE_SHRINK_END}},
+         BoxContainer::ALIGNMENT_BEGIN,
+         {{30, 0, 40, 10}, {60, 20, 40, 10}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,7 +77,8 @@ TEST_F(BoxContainerTest, LaysChildrenOutAlongItsAxis) {
             children.push_back(child);
         }
         step();  // layouts happen at the end of the frame
-        for (size_t i = 0; i < children.size(); ++i) EXPECT_EQ(children[i]->get_rect(), c.expected[i]);
+        for (size_t i = 0; i < children.size(); ++i)
+            EXPECT_EQ(children[i]->get_rect(), c.expected[i]);
         box->free();
     }
 }
@@ -73,7 +90,7 @@ TEST_F(BoxContainerTest, FollowsItsChildrenAndItsSize) {
     a->set_custom_minimum_size({30, 20});
     b->set_custom_minimum_size({40, 10});
     EXPECT_EQ(box->get_combined_minimum_size(), Vec2(74, 20));  // with the theme's separation 4
-    EXPECT_EQ(box->get_size(), Vec2(74, 20));  // grown to its minimum
+    EXPECT_EQ(box->get_size(), Vec2(74, 20));                   // grown to its minimum
     step();
     EXPECT_EQ(b->get_rect(), Rect2(34, 0, 40, 20));
 

@@ -50,7 +50,8 @@ TEST_F(ButtonGroupTest, OneMemberIsPressedAtATime) {
 
 TEST_F(ButtonGroupTest, ReportsPressesAndForgetsFreedMembers) {
     std::vector<Object*> reported;
-    group->connect("pressed", Callable::function(nullptr, "note", [&](std::span<const Variant> args) {
+    group->connect("pressed",
+                   Callable::function(nullptr, "note", [&](std::span<const Variant> args) {
                        reported.push_back(args[0].to_object());
                        return Variant();
                    }));

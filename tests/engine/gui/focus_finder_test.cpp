@@ -18,7 +18,8 @@ protected:
         menu = add_at({10, 10, 170, 70}, nullptr, "Menu");
         const char* names[] = {"A", "B", "C", "D", "E", "F"};
         for (int i = 0; i < 6; ++i) {
-            Control* item = add_at({double(i % 3) * 60, double(i / 3) * 40, 50, 30}, menu, names[i]);
+            Control* item =
+                add_at({double(i % 3) * 60, double(i / 3) * 40, 50, 30}, menu, names[i]);
             item->set_focus_mode(Control::FOCUS_ALL);
         }
     }
@@ -56,7 +57,7 @@ TEST_F(FocusFinderTest, NavigationSkipsControlsItCannotReach) {
         const char* name;
         Control::FocusMode b_mode;
         bool b_visible;
-        const char* right, *next;
+        const char *right, *next;
     } cases[] = {
         {"reachable", Control::FOCUS_ALL, true, "B", "B"},
         {"no focus", Control::FOCUS_NONE, true, "E", "C"},
@@ -73,7 +74,7 @@ TEST_F(FocusFinderTest, NavigationSkipsControlsItCannotReach) {
 }
 
 TEST_F(FocusFinderTest, ExplicitNeighboursWinAndPassOnThroughControlsWithoutFocus) {
-    item("A")->set_focus_neighbour(SIDE_RIGHT, "../F");  // a path from A
+    item("A")->set_focus_neighbour(SIDE_RIGHT, "../F");               // a path from A
     item("A")->set_focus_neighbour(SIDE_BOTTOM, Variant(item("C")));  // the node itself
     item("B")->set_focus_neighbour(SIDE_BOTTOM, "../E");
     item("E")->set_focus_mode(Control::FOCUS_NONE);
@@ -87,9 +88,9 @@ TEST_F(FocusFinderTest, ExplicitNeighboursWinAndPassOnThroughControlsWithoutFocu
         const char* to;
     } cases[] = {
         {"A", "ui_right", "F"},
-        {"B", "ui_down", "A"},  // through E, which cannot take it
+        {"B", "ui_down", "A"},   // through E, which cannot take it
         {"D", "ui_right", "B"},  // E cannot take it; B is nearer than F
-        {"F", "ui_left", "F"},  // a hidden neighbour leads nowhere
+        {"F", "ui_left", "F"},   // a hidden neighbour leads nowhere
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " " + c.action);
@@ -125,16 +126,18 @@ TEST_F(FocusFinderTest, KeysAndTheGamepadNavigate) {
     EXPECT_EQ(focus_owner(), item("B"));
     EXPECT_TRUE(send(make_ref<InputEventKey>(InputEventKey::key_code("Tab"), true)));
     EXPECT_EQ(focus_owner(), item("C"));
-    EXPECT_TRUE(send(make_ref<InputEventKey>(InputEventKey::key_code("Tab"), true,
-                                             InputEventKey::SHIFT)));
+    EXPECT_TRUE(
+        send(make_ref<InputEventKey>(InputEventKey::key_code("Tab"), true, InputEventKey::SHIFT)));
     EXPECT_EQ(focus_owner(), item("B"));
-    EXPECT_TRUE(send(make_ref<InputEventJoypadButton>(InputEventJoypadButton::button_code("dpdown"),
-                                                      true)));
+    EXPECT_TRUE(send(
+        make_ref<InputEventJoypadButton>(InputEventJoypadButton::button_code("dpdown"), true)));
     EXPECT_EQ(focus_owner(), item("E"));
 
     // A stick held to the left moves once; let go and pushed again, it moves again.
     const int axis = InputEventJoypadMotion::axis_code("leftx");
-    const auto stick = [&](double value) { return send(make_ref<InputEventJoypadMotion>(axis, value)); };
+    const auto stick = [&](double value) {
+        return send(make_ref<InputEventJoypadMotion>(axis, value));
+    };
     item("F")->grab_focus();
     EXPECT_TRUE(stick(-0.8));
     EXPECT_TRUE(stick(-0.9));

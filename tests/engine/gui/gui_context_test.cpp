@@ -31,14 +31,15 @@ class GuiContextTest : public GuiFixture {
 protected:
     // Notes the name of each control that gets the gui_input signal, and where the pointer was.
     void record(Control& control) {
-        control.connect("gui_input",
-                        Callable::function(nullptr, "record", [this, &control](std::span<const Variant> args) {
-                            receivers.push_back(control.get_name());
-                            if (auto* button = args[0].to_object<InputEventMouseButton>()) {
-                                positions.push_back(button->position);
-                            }
-                            return Variant();
-                        }));
+        control.connect(
+            "gui_input",
+            Callable::function(nullptr, "record", [this, &control](std::span<const Variant> args) {
+                receivers.push_back(control.get_name());
+                if (auto* button = args[0].to_object<InputEventMouseButton>()) {
+                    positions.push_back(button->position);
+                }
+                return Variant();
+            }));
     }
     Names receivers;
     std::vector<Vec2> positions;

@@ -18,11 +18,16 @@
 namespace vn {
 
 // Readable values in failed checks.
-inline void PrintTo(const Vec2& v, std::ostream* out) { *out << "(" << v.x << ", " << v.y << ")"; }
-inline void PrintTo(const Rect2& r, std::ostream* out) {
-    *out << "(" << r.position.x << ", " << r.position.y << ", " << r.size.x << ", " << r.size.y << ")";
+inline void PrintTo(const Vec2& v, std::ostream* out) {
+    *out << "(" << v.x << ", " << v.y << ")";
 }
-inline void PrintTo(const Color& c, std::ostream* out) { *out << c.to_hex_rgba(); }
+inline void PrintTo(const Rect2& r, std::ostream* out) {
+    *out << "(" << r.position.x << ", " << r.position.y << ", " << r.size.x << ", " << r.size.y
+         << ")";
+}
+inline void PrintTo(const Color& c, std::ostream* out) {
+    *out << c.to_hex_rgba();
+}
 
 }  // namespace vn
 

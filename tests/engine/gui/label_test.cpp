@@ -53,8 +53,9 @@ TEST_F(LabelTest, VisibleCharactersAndPercentVisibleCountLettersOnly) {
 
 TEST_F(LabelTest, ShowsTheTranslationOfItsKeyInTheCurrentLocale) {
     TranslationServer& server = TranslationServer::get_singleton();
-    ASSERT_EQ(server.load_po("fr", "msgid \"greeting\"\nmsgstr \"Bonjour tout le monde\"\n", "fr.po"),
-              Error::Ok);
+    ASSERT_EQ(
+        server.load_po("fr", "msgid \"greeting\"\nmsgstr \"Bonjour tout le monde\"\n", "fr.po"),
+        Error::Ok);
     auto* label = add(new Label());
     label->set_text("greeting");
     EXPECT_EQ(label->get_shown_text(), "greeting");  // no translation: the key itself

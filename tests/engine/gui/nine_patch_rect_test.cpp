@@ -21,7 +21,8 @@ TEST_F(NinePatchRectTest, KeepsTheCornersAndStretchesTheRest) {
         TextureFilter::Nearest);
     auto* frame_rect = add_at<NinePatchRect>({0, 0, 40, 40});
     frame_rect->set_texture(texture);
-    for (Side side : {SIDE_LEFT, SIDE_TOP, SIDE_RIGHT, SIDE_BOTTOM}) frame_rect->set_patch_margin(side, 1);
+    for (Side side : {SIDE_LEFT, SIDE_TOP, SIDE_RIGHT, SIDE_BOTTOM})
+        frame_rect->set_patch_margin(side, 1);
     EXPECT_EQ(frame_rect->get_combined_minimum_size(), Vec2(2, 2));
     Ref<Image> image = frame();
     EXPECT_EQ(at(image, 0, 0), kRed);

@@ -15,11 +15,11 @@ using PanelContainerTest = GuiDrawFixture;
 
 TEST_F(PanelContainerTest, DrawsItsPanelAndKeepsChildrenInsideItsMargins) {
     auto* panel = add_at<PanelContainer>({0, 0, 40, 40});
-    panel->add_stylebox_override(
-        "panel", StyleBoxFlat::from_dictionary({{"bg_color", Color(0, 0, 1)},
-                                                 {"border_color", Color(1, 0, 0)},
-                                                 {"border_width", 2},
-                                                 {"content_margin", 5}}));
+    panel->add_stylebox_override("panel",
+                                 StyleBoxFlat::from_dictionary({{"bg_color", Color(0, 0, 1)},
+                                                                {"border_color", Color(1, 0, 0)},
+                                                                {"border_width", 2},
+                                                                {"content_margin", 5}}));
     Control* child = add(new Control(), panel);
     child->set_custom_minimum_size({10, 10});
     step();

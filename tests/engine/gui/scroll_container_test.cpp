@@ -55,10 +55,10 @@ TEST_F(ScrollContainerTest, ScrollsAControlIntoViewAsLittleAsNeeded) {
         int item;
         int scroll_before, scroll_after;
     } cases[] = {
-        {5, 0, 80},     // below the view: its bottom comes to the bottom
-        {4, 80, 80},    // already in view
-        {0, 80, 0},     // above: its top comes to the top
-        {9, 0, 200},    // the last one: as far as the content goes
+        {5, 0, 80},   // below the view: its bottom comes to the bottom
+        {4, 80, 80},  // already in view
+        {0, 80, 0},   // above: its top comes to the top
+        {9, 0, 200},  // the last one: as far as the content goes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

@@ -63,7 +63,8 @@ TEST_F(SliderTest, ThePointerSetsAndDragsTheValue) {
     HSlider* slider = make_slider<HSlider>({0, 0, 116, 16});
     slider->set_step(1);
     std::vector<double> values;
-    slider->connect("value_changed", Callable::function(nullptr, "note", [&](std::span<const Variant> args) {
+    slider->connect("value_changed",
+                    Callable::function(nullptr, "note", [&](std::span<const Variant> args) {
                         values.push_back(args[0].to_real());
                         return Variant();
                     }));

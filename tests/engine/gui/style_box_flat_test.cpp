@@ -8,9 +8,10 @@ namespace vn {
 namespace {
 
 TEST(StyleBoxFlatTest, DrawsItsCentreInsideItsBorders) {
-    const Ref<StyleBoxFlat> style = StyleBoxFlat::from_dictionary(
-        {{"bg_color", Color(0, 0, 1)}, {"border_color", Color(1, 0, 0)}, {"border_width", 2},
-         {"border_left", 4}});
+    const Ref<StyleBoxFlat> style = StyleBoxFlat::from_dictionary({{"bg_color", Color(0, 0, 1)},
+                                                                   {"border_color", Color(1, 0, 0)},
+                                                                   {"border_width", 2},
+                                                                   {"border_left", 4}});
     std::vector<CanvasCommand> commands;
     style->build({10, 10, 20, 10}, commands);
     ASSERT_EQ(commands.size(), 5u);

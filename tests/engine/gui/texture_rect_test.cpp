@@ -16,8 +16,8 @@ using TextureRectTest = GuiDrawFixture;
 
 TEST_F(TextureRectTest, ShowsItsPictureStretchedAndMirrored) {
     // Two rows: red over blue.
-    const Ref<Texture> texture = ImageTexture::create(test::make_image(1, 2, {kRed, kBlue}),
-                                                      TextureFilter::Nearest);
+    const Ref<Texture> texture =
+        ImageTexture::create(test::make_image(1, 2, {kRed, kBlue}), TextureFilter::Nearest);
     auto* rect = add(new TextureRect());
     rect->set_texture(texture);
     EXPECT_EQ(rect->get_size(), Vec2(1, 2));  // the picture's size

@@ -44,8 +44,7 @@ void Button::set_flat(bool flat) {
 }
 
 const TextLayout& Button::laid_out(Vec2 box) const {
-    const Ref<Font> font =
-        font_.get(get_font("font"), get_constant("font_size"), get_constant("outline_size"));
+    const Ref<Font> font = font_.get(*this);
     if (layout_.get_font() != font) layout_.set_font(font);
     layout_.set_text(shown_);
     layout_.set_box_size(box);

@@ -87,7 +87,17 @@ void Label::set_percent_visible(double fraction) {
 }
 
 Ref<Font> Label::get_drawn_font() const {
-    return font_.get(get_font("font"), get_constant("font_size"), get_constant("outline_size"));
+    return font_.get(*this);
+}
+
+int Label::get_font_size() const {
+    const Ref<Font> font = get_drawn_font();
+    return font ? font->get_size() : 0;
+}
+
+int Label::get_outline_size() const {
+    const Ref<Font> font = get_drawn_font();
+    return font ? font->get_outline_size() : 0;
 }
 
 const TextLayout& Label::laid_out() const {

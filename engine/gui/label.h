@@ -10,8 +10,9 @@ namespace vn {
 
 // Shows a text: its text is a key, shown as its translation in the current locale (again
 // whenever the locale changes). The text is laid out in the rectangle (less the "normal"
-// style's margins) with the font "font" at font_size, an outline of outline_size pixels
-// in font_outline_color, aligned and, with autowrap, broken into lines that fit the width.
+// style's margins) with the font "font" (see SizedFont for its size and outline), its fill
+// in font_color and its outline in font_outline_color, aligned and, with autowrap, broken
+// into lines that fit the width.
 //
 // Only the first visible_characters characters show (all of them when negative), revealed
 // in place: the layout does not change as more show. Characters are counted without
@@ -41,10 +42,11 @@ public:
     int get_total_character_count() const;
     int get_line_count() const;
 
-    // Shorthands for the label's own theme overrides.
-    int get_font_size() const { return get_constant("font_size"); }
+    // Shorthands for the label's own theme overrides; the sizes read back are the drawn
+    // font's.
+    int get_font_size() const;
     void set_font_size(int size) { add_constant_override("font_size", size); }
-    int get_outline_size() const { return get_constant("outline_size"); }
+    int get_outline_size() const;
     void set_outline_size(int size) { add_constant_override("outline_size", size); }
     Color get_font_color() const { return get_color("font_color"); }
     void set_font_color(Color color) { add_color_override("font_color", color); }

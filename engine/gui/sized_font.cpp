@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/gui/control.h"
+
 namespace vn {
 
-Ref<Font> SizedFont::get(const Ref<Font>& base, int size, int outline) {
+Ref<Font> SizedFont::get(const Control& control) {
+    const Ref<Font> base = control.get_font("font");
     if (!base) return {};
-    size = size > 0 ? size : base->get_size();
-    outline = std::max(0, outline);
+    const int size = control.has_constant_override("font_size")
+                         ? std::max(1, control.get_constant("font_size"))
+                         : base->get_size();
+    const int outline = control.has_constant_override("outline_size")
+                            ? std::max(0, control.get_constant("outline_size"))
+                            : base->get_outline_size();
     if (base->get_size() == size && base->get_outline_size() == outline) return base;
     if (!copy_ || base_ != base) {
         base_ = base;

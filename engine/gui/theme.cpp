@@ -118,7 +118,6 @@ Ref<Theme> Theme::create_builtin() {
     t.set_color("font_color_pressed", "", Color::white());
     t.set_color("font_color_disabled", "", Color(0.5f, 0.5f, 0.5f));
     t.set_color("font_outline_color", "", Color::black());
-    t.set_constant("outline_size", "", 0);
     t.set_constant("separation", "", 4);
     t.set_constant("h_separation", "", 4);
     t.set_constant("v_separation", "", 4);
@@ -197,7 +196,6 @@ void Theme::set_default_font(const Ref<Font>& font) {
 
 void Theme::set_default_font_size(int size) {
     default_font_size_ = std::max(1, size);
-    set_constant("font_size", "", default_font_size_);
     if (default_font_) default_font_->set_size(default_font_size_);
 }
 

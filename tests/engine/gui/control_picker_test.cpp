@@ -16,7 +16,7 @@ TEST_F(ControlPickerTest, PicksTheTopmostControlAsDrawn) {
     Control* below = add_at({0, 0, 100, 100}, nullptr, "Below");
     Control* above = add_at({0, 0, 100, 100}, nullptr, "Above");
     Control* clipper = add_at({0, 0, 50, 50}, nullptr, "Clipper");
-    Control* clipped = add_at({0, 0, 100, 100}, clipper, "Clipped");
+    add_at({0, 0, 100, 100}, clipper, "Clipped");
     clipper->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     const auto pick = [&](Vec2 at) {
         Control* found = ControlPicker::pick(*root, at);

@@ -70,7 +70,9 @@ TEST_F(GuiContextTest, PointerEventsGoUpThroughControlsThatLetThemPass) {
         EXPECT_EQ(press({35, 40}), c.handled);
         EXPECT_EQ(receivers, c.receivers);
         // Each control gets the position in its own space.
-        if (c.receivers.size() == 2) EXPECT_EQ(positions, (std::vector<Vec2>{{5, 10}, {15, 20}}));
+        if (c.receivers.size() == 2) {
+            EXPECT_EQ(positions, (std::vector<Vec2>{{5, 10}, {15, 20}}));
+        }
         release({35, 40});
         receivers.clear();
         positions.clear();

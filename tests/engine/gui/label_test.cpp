@@ -99,6 +99,14 @@ TEST_F(LabelTest, AnOutlineOrSizeOfItsOwnLeavesTheSharedFontAlone) {
     EXPECT_EQ(shared->get_outline_size(), 0);
     EXPECT_EQ(shared->get_size(), Theme::kDefaultFontSize);
     EXPECT_EQ(second->get_drawn_font(), shared);
+
+    // A font of its own is drawn as it is, outline and all.
+    Ref<Font> glow = shared->duplicate();
+    glow->set_outline_size(5);
+    glow->set_size(20);
+    second->add_font_override("font", glow);
+    EXPECT_EQ(second->get_drawn_font(), glow);
+    EXPECT_EQ(second->get_outline_size(), 5);
 }
 
 using LabelDrawTest = GuiDrawFixture;

@@ -22,7 +22,6 @@ TEST(ThemeTest, TakesTheLooksOfTheProjectSettings) {
 
     EXPECT_EQ(theme->get_default_font_size(), 22);
     EXPECT_EQ(theme->get_default_font()->get_size(), 22);
-    EXPECT_EQ(*theme->find_constant("font_size", ""), 22);
     EXPECT_EQ(*theme->find_color("font_color", ""), Color(1, 0, 0));
     auto* hover = dynamic_cast<StyleBoxFlat*>(theme->find_stylebox("hover", "Button").get());
     ASSERT_NE(hover, nullptr);

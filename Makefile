@@ -19,8 +19,13 @@ build: deps $(BUILD_DIR)/build.ninja
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# Until the demo game's content exists there is nothing to play: say so and succeed.
 play: build
-	$(BUILD_DIR)/bin/vn play --project $(PROJECT_DIR)
+	@if [ -f $(PROJECT_DIR)/project.yaml ]; then \
+	  $(BUILD_DIR)/bin/vn play --project $(PROJECT_DIR); \
+	else \
+	  echo "No game content exists yet: $(PROJECT_DIR)/ has no project.yaml, so there is nothing to play."; \
+	fi
 
 bench: build
 	scripts/run-benchmarks $(BUILD_DIR)

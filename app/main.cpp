@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/commands/file_command.h"
+#include "app/commands/play_command.h"
 #include "app/commands/state_command.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     int exit_code = 0;
     // Each subcommand registers itself here (app/commands/).
     vn::FileCommand::add_to(app, exit_code);
+    vn::PlayCommand::add_to(app, exit_code);
     vn::StateCommand::add_to(app, exit_code);
     CLI11_PARSE(app, argc, argv);
     return exit_code;

@@ -1,6 +1,8 @@
 #include "app/project_setup.h"
 
 #include "engine/audio/audio_stream_format_loader.h"
+#include "engine/render/font_format_loader.h"
+#include "engine/render/texture_format_loader.h"
 
 namespace vn {
 
@@ -11,6 +13,8 @@ ProjectSetup::ProjectSetup(const std::string& folder) : tree_(folder), loader_(t
         return;
     }
     loader_.add_format_loader(std::make_unique<AudioStreamFormatLoader>());
+    loader_.add_format_loader(std::make_unique<TextureFormatLoader>());
+    loader_.add_format_loader(std::make_unique<FontFormatLoader>());
     status_ = settings_.load(tree_);
 }
 

@@ -12,8 +12,8 @@ namespace vn {
 
 // Opens a project folder for a command of the vn program: res:// on the folder, its
 // project.yaml read, and the loaders of every file format the engine reads (records, scenes,
-// audio streams) registered. While it lives, its tree, loader and settings are the engine's
-// servers. status() says why a folder could not be opened, naming it.
+// audio streams, pictures, fonts) registered. While it lives, its tree, loader and settings
+// are the engine's servers. status() says why a folder could not be opened, naming it.
 class ProjectSetup {
 public:
     explicit ProjectSetup(const std::string& folder);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/print.h"
@@ -27,6 +28,14 @@ WindowDisplay::~WindowDisplay() = default;
 std::unique_ptr<WindowDisplay> WindowDisplay::open(const std::string& title, Size2i size) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         print_line("Cannot open a window: %s", SDL_GetError());
+        return {};
+    }
+    // Without a screen SDL falls back to drivers that show nothing; they are used only when
+    // asked for by name (SDL_VIDEODRIVER), as tests do.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        print_line("Cannot open a window: there is no screen to show it on");
         return {};
     }
     auto impl = std::make_unique<Impl>();

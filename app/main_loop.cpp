@@ -33,7 +33,8 @@ MainLoop::~MainLoop() = default;
 int MainLoop::run() {
     while (step_frame()) {
     }
-    return screenshot_failed_ ? 1 : 0;
+    const int status = session_.tree().get_exit_code();
+    return status == 0 && screenshot_failed_ ? 1 : status;
 }
 
 bool MainLoop::step_frame() {
@@ -54,7 +55,7 @@ bool MainLoop::step_frame() {
     display.draw_frame(session_.root());
     take_screenshots(due.screenshots);
 
-    if (due.quit) return false;
+    if (due.quit || tree.is_quit_requested()) return false;
     if (settings_.quit_after && tree.get_time() + kTimeEpsilon >= *settings_.quit_after) {
         return false;
     }

@@ -18,8 +18,8 @@ class PlaySession;
 //   3. the audio mix, then the tree's step, by the frame's seconds;
 //   4. the picture drawn and shown when something changed, then the screenshots due;
 //   5. the wait until the next frame at the target rate (headless runs do not wait).
-// The run ends when the window closes, the script quits or the clock reaches quit_after;
-// a run with quit_after always makes at least one frame.
+// The run ends when the window closes, the script or the game quits (SceneTree::quit) or the
+// clock reaches quit_after; a run with quit_after always makes at least one frame.
 class MainLoop {
 public:
     struct Settings {
@@ -32,7 +32,8 @@ public:
     MainLoop& operator=(const MainLoop&) = delete;
     ~MainLoop();
 
-    // The exit status of the run: 0, or 1 when a screenshot could not be saved.
+    // The exit status of the run: the game's (SceneTree::quit), else 1 when a screenshot could
+    // not be saved, else 0.
     int run();
     // One frame; false when the run ends with it.
     bool step_frame();

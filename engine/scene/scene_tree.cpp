@@ -17,6 +17,7 @@ VN_CLASS_TABLE(SceneTree) {
     c.method("get_root", &SceneTree::get_root);
     c.method("get_current_scene", &SceneTree::get_current_scene);
     c.method("get_frame", &SceneTree::get_frame);
+    c.method("quit", &SceneTree::quit, {0});
     c.method("call_group", &SceneTree::call_group, {Array(), GROUP_CALL_DEFAULT});
     c.method("get_first_node_in_group", &SceneTree::get_first_node_in_group);
     c.method("create_timer", &SceneTree::create_timer);
@@ -48,7 +49,9 @@ void sort_in_tree_order(std::vector<Node*>& nodes) {
 
 }  // namespace
 
-bool is_before_in_tree(const Node* a, const Node* b) { return tree_position(a) < tree_position(b); }
+bool is_before_in_tree(const Node* a, const Node* b) {
+    return tree_position(a) < tree_position(b);
+}
 
 SceneTree::SceneTree(Node* root) : root_(root ? root : new Node()) {
     root_->set_name("root");
@@ -63,9 +66,13 @@ SceneTree::~SceneTree() {
     free_queued();
 }
 
-Node* SceneTree::get_current_scene() const { return dynamic_cast<Node*>(ObjectDB::get(current_scene_)); }
+Node* SceneTree::get_current_scene() const {
+    return dynamic_cast<Node*>(ObjectDB::get(current_scene_));
+}
 
-void SceneTree::set_current_scene(Node* scene) { current_scene_ = scene ? scene->get_instance_id() : 0; }
+void SceneTree::set_current_scene(Node* scene) {
+    current_scene_ = scene ? scene->get_instance_id() : 0;
+}
 
 void SceneTree::change_scene(Node* scene) {
     if (Node* old = get_current_scene()) {
@@ -76,6 +83,11 @@ void SceneTree::change_scene(Node* scene) {
     }
     set_current_scene(scene);
     if (scene) root_->add_child(scene);
+}
+
+void SceneTree::quit(int exit_code) {
+    quit_requested_ = true;
+    exit_code_ = exit_code;
 }
 
 void SceneTree::step(double delta) {
@@ -91,9 +103,13 @@ void SceneTree::step(double delta) {
     free_queued();
 }
 
-void SceneTree::queue_input(Ref<InputEvent> event) { input_queue_.push_back(std::move(event)); }
+void SceneTree::queue_input(Ref<InputEvent> event) {
+    input_queue_.push_back(std::move(event));
+}
 
-void SceneTree::push_input(const Ref<InputEvent>& event) { deliver_input(event); }
+void SceneTree::push_input(const Ref<InputEvent>& event) {
+    deliver_input(event);
+}
 
 void SceneTree::deliver_input(const Ref<InputEvent>& event) {
     input_handled_ = false;
@@ -137,19 +153,21 @@ bool SceneTree::has_group(std::string_view group) const {
     return it != groups_.end() && !it->second.empty();
 }
 
-void SceneTree::call_group(std::string_view group, std::string_view method, std::vector<Variant> args,
-                           uint32_t flags) {
+void SceneTree::call_group(std::string_view group, std::string_view method,
+                           std::vector<Variant> args, uint32_t flags) {
     std::vector<ObjectId> members;
     for (Node* node : get_nodes_in_group(group)) members.push_back(node->get_instance_id());
     auto call_members = [members, method = std::string(method), args](std::span<const Variant>) {
         for (ObjectId id : members) {
             Object* node = ObjectDB::get(id);
-            if (node && node->has_method(method)) node->call(method, std::span<const Variant>(args));
+            if (node && node->has_method(method))
+                node->call(method, std::span<const Variant>(args));
         }
         return Variant();
     };
     if (flags & GROUP_CALL_DEFERRED) {
-        MessageQueue::main().push(Callable::function(nullptr, "call_group", std::move(call_members)));
+        MessageQueue::main().push(
+            Callable::function(nullptr, "call_group", std::move(call_members)));
     } else {
         call_members({});
     }
@@ -196,7 +214,9 @@ void SceneTree::process_nodes(double delta) {
     }
 }
 
-void SceneTree::queue_delete(Node* node) { delete_queue_.push_back(node->get_instance_id()); }
+void SceneTree::queue_delete(Node* node) {
+    delete_queue_.push_back(node->get_instance_id());
+}
 
 void SceneTree::free_queued() {
     while (!delete_queue_.empty()) {
@@ -220,7 +240,9 @@ void SceneTree::node_exited(Node* node) {
     std::erase(processing_, node);
 }
 
-void SceneTree::group_added(Node* node, const std::string& group) { groups_[group].push_back(node); }
+void SceneTree::group_added(Node* node, const std::string& group) {
+    groups_[group].push_back(node);
+}
 
 void SceneTree::group_removed(Node* node, const std::string& group) {
     const auto it = groups_.find(group);

@@ -56,6 +56,12 @@ public:
     uint64_t get_structure_version() const { return structure_version_; }
     double get_time() const { return time_; }  // seconds stepped so far
 
+    // Asks the program that runs the tree to end after the current frame, with this exit
+    // status; the tree itself goes on stepping for whoever steps it.
+    void quit(int exit_code = 0);
+    bool is_quit_requested() const { return quit_requested_; }
+    int get_exit_code() const { return exit_code_; }
+
     // Input: queued events are delivered at the start of the next step; push_input delivers
     // at once. Delivery: nodes processing input (last in tree order first), then the controls,
     // then nodes processing unhandled input. set_input_as_handled stops the event.
@@ -104,6 +110,8 @@ private:
     uint64_t frame_ = 0;
     uint64_t structure_version_ = 0;
     double time_ = 0.0;
+    bool quit_requested_ = false;
+    int exit_code_ = 0;
     bool input_handled_ = false;
     GuiInputHandler gui_input_;
     std::unique_ptr<Object> gui_state_;

@@ -5,7 +5,9 @@
 #include "app/play_session.h"
 #include "engine/core/print.h"
 #include "engine/gui/base_button.h"
+#include "engine/io/scene_switcher.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/scene/timer.h"
 #include "tests/app/program_fixture.h"
 
 namespace vn {
@@ -59,6 +61,33 @@ TEST_F(MainLoopTest, StepsTheFixedClockUntilTheTimeIsUp) {
         EXPECT_EQ(session_->tree().get_frame() - frames_before, c.frames);
         frames_before = session_->tree().get_frame();
     }
+}
+
+TEST_F(MainLoopTest, EndsWhenTheGameQuitsWithItsExitStatus) {
+    // As a scene would wire it: a timer's timeout calls the tree's quit by name.
+    SceneTree& tree = session_->tree();
+    auto* timer = new Timer();
+    tree.get_current_scene()->add_child(timer);
+    timer->connect("timeout", Callable(&tree, "quit"), Array{3});
+    timer->start(0.5);
+    MainLoop loop(*session_, {}, script("9 quit\n"));
+    EXPECT_EQ(loop.run(), 3);
+    EXPECT_EQ(tree.get_frame(), 30u);
+}
+
+TEST_F(MainLoopTest, ShowsTheScreenThatTheSwitcherPutsInPlace) {
+    const auto shot = folder_ / "other.png";
+    ASSERT_TRUE(SceneSwitcher::of(*session_->tree().get_root())->go_to("other"));
+    MainLoop loop(*session_, {}, script("0 screenshot " + shot.string() + "\n0 quit\n"));
+    {
+        PrintCapture quiet([](std::string_view) {});
+        EXPECT_EQ(loop.run(), 0);
+    }
+    const Ref<Image> picture = test::read_png(shot);
+    ASSERT_TRUE(picture);
+    const test::Rgba olive{0x80, 0x80, 0x00, 255};
+    EXPECT_EQ(test::pixel_at(*picture, ProgramFixture::kOnToggle), olive);
+    EXPECT_EQ(session_->tree().get_root()->get_node_or_null("Main"), nullptr);
 }
 
 TEST_F(MainLoopTest, PlaysTheScriptAndSavesUprightScreenshots) {

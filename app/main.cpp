@@ -2,6 +2,8 @@
 #include <CLI/CLI.hpp>
 
 #include "app/commands/file_command.h"
+#include "app/commands/graph_command.h"
+#include "app/commands/lint_command.h"
 #include "app/commands/play_command.h"
 #include "app/commands/state_command.h"
 
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
     int exit_code = 0;
     // Each subcommand registers itself here (app/commands/).
     vn::FileCommand::add_to(app, exit_code);
+    vn::GraphCommand::add_to(app, exit_code);
+    vn::LintCommand::add_to(app, exit_code);
     vn::PlayCommand::add_to(app, exit_code);
     vn::StateCommand::add_to(app, exit_code);
     CLI11_PARSE(app, argc, argv);

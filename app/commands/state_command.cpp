@@ -28,8 +28,9 @@ void print_error(std::string_view line) {
     std::fputc('\n', stderr);
 }
 
-// The choice record: a JSON object of choice node names to whole answer numbers.
-std::optional<Dictionary> parse_choice(const std::string& text) {
+}  // namespace
+
+std::optional<Dictionary> StateCommand::parse_choice(const std::string& text) {
     const IoResult<Variant> parsed = JsonReader::parse(text, "--choice");
     if (!parsed.ok()) {
         print_error(parsed.message());
@@ -49,8 +50,6 @@ std::optional<Dictionary> parse_choice(const std::string& text) {
     }
     return choice;
 }
-
-}  // namespace
 
 void StateCommand::add_to(CLI::App& app, int& exit_code) {
     auto options = std::make_shared<Options>();

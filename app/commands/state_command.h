@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "engine/core/dictionary.h"
 
 namespace CLI {
 class App;
@@ -26,6 +29,9 @@ public:
     static void add_to(CLI::App& app, int& exit_code);
     // Prints the state to standard output; gives the exit status.
     static int run(const Options& options);
+    // The choice record of --choice: a JSON object of choice node names to whole answer
+    // numbers. Nothing, with the reason on standard error, for any other text.
+    static std::optional<Dictionary> parse_choice(const std::string& text);
 };
 
 }  // namespace vn

@@ -28,13 +28,16 @@ TEST(PlayWindow, AClickInTheWindowPressesTheButton) {
     std::ofstream(folder / "run.input")
         << "0.5 screenshot " << before.string() << "\n1 click 80 40\n1.5 screenshot "
         << after.string() << "\n2 quit\n";
-    // The sound device is SDL's dummy driver: the virtual screen has no sound card.
+    // The sound device is SDL's dummy driver: the virtual screen has no sound card. In a
+    // sanitizer build, leaks are not looked for here: the system's window and graphics
+    // libraries (D-Bus, the GL driver it unloads) keep allocations to the end, which the
+    // headless tests of the same code do not have.
     const std::string command =
         "timeout 60 " + quoted(VN_XVFB_RUN) + " -a -s '-screen 0 640x480x24' env " +
-        "SDL_AUDIODRIVER=dummy " + quoted(VN_PROGRAM) + " play --project " +
-        quoted(ProgramFixture::folder()) + " --user-dir " + quoted((folder / "user").string()) +
-        " --input " + quoted((folder / "run.input").string()) + " >" +
-        quoted((folder / "out").string()) + " 2>&1";
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + quoted(VN_PROGRAM) +
+        " play --project " + quoted(ProgramFixture::folder()) + " --user-dir " +
+        quoted((folder / "user").string()) + " --input " + quoted((folder / "run.input").string()) +
+        " >" + quoted((folder / "out").string()) + " 2>&1";
     const int raw = std::system(command.c_str());
     const std::vector<uint8_t> out = TemporaryFolder::read(folder / "out");
     const std::string printed(out.begin(), out.end());

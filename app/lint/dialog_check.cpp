@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/lint/line_lookup.h"
+
 #include "engine/core/format.h"
 #include "engine/io/dictionary_data.h"
 #include "game/story/chapters.h"
@@ -156,15 +158,13 @@ void DialogCheck::check_node_lines(const RouteGraph::Node& node, Vec2 range) {
     const Chapters& chapters = *context_.content.chapters();
     std::vector<int64_t> outside;
     std::vector<std::pair<int64_t, int64_t>> missing;  // (id, chapter)
+    LineLookup lines(chapters);
     for (int64_t id = static_cast<int64_t>(range.x); id <= static_cast<int64_t>(range.y); ++id) {
-        const int64_t chapter = chapters.get_chapter_id(static_cast<double>(id));
-        if (chapter < 0) {
+        const LineLookup::Line line = lines.find(id);
+        if (line.chapter < 0) {
             outside.push_back(id);
-            continue;
-        }
-        const auto* table = chapters.get_dialog_data().get(chapter).to_object<DictionaryData>();
-        if (table && !table->data().has(chapters.get_chapter_dialog_id(chapter, id))) {
-            missing.emplace_back(id, chapter);
+        } else if (line.table && !line.entry) {
+            missing.emplace_back(id, line.chapter);
         }
     }
     if (!outside.empty()) {

@@ -1,5 +1,6 @@
 #include "app/lint/effect_check.h"
 
+#include "app/lint/line_lookup.h"
 #include "app/lint/scene_outline.h"
 #include "engine/core/format.h"
 #include "engine/io/dictionary_data.h"
@@ -86,17 +87,17 @@ void EffectCheck::check_line(const Line& line, const Dictionary& entry) {
 
 void EffectCheck::check_actor(const Line& line, const Variant& actor) {
     const AssetFolder& characters = context_.content.characters();
-    const std::vector<Variant> path = path_of(line, {"actor"});
+    const auto path = [&] { return path_of(line, {"actor"}); };
     if (!is_whole_number(actor)) {
-        report(Severity::Error, "line-actor", line, path,
+        report(Severity::Error, "line-actor", line, path(),
                format("actor %s of line %s is not a character number", written(actor), line.id));
     } else if (actor.as_int() < 0 ||
                actor.as_int() >= static_cast<int64_t>(characters.unfiltered.size())) {
-        report(Severity::Error, "line-actor", line, path,
+        report(Severity::Error, "line-actor", line, path(),
                format("actor %s of line %s: no character %s (%s)", actor.as_int(), line.id,
                       actor.as_int(), held_records(characters)));
     } else if (!record_at(characters, actor.as_int())) {
-        report(Severity::Error, "line-actor", line, path,
+        report(Severity::Error, "line-actor", line, path(),
                format("actor %s of line %s: character %s is %s, which is no record", actor.as_int(),
                       line.id, actor.as_int(), entry_name(characters, actor.as_int())));
     }
@@ -131,39 +132,41 @@ void EffectCheck::check_effect(const Line& line, const Variant& key, const Varia
 
 void EffectCheck::check_record_number(const Line& line, const char* key, const Variant& value,
                                       const AssetFolder& folder, const char* what) {
-    const std::vector<Variant> path = path_of(line, {"effects", key});
+    const auto path = [&] { return path_of(line, {"effects", key}); };
     const std::string code = std::string("effect-") + key;
-    const std::string prefix = format("effect %s %s of line %s", key, written(value), line.id);
+    const auto prefix = [&] {
+        return format("effect %s %s of line %s", key, written(value), line.id);
+    };
     if (!is_whole_number(value)) {
-        report(Severity::Error, code.c_str(), line, path,
-               format("%s: a %s number is a whole number", prefix, what));
+        report(Severity::Error, code.c_str(), line, path(),
+               format("%s: a %s number is a whole number", prefix(), what));
         return;
     }
     const int64_t number = value.as_int();
     if (number < 0 || number >= static_cast<int64_t>(folder.unfiltered.size())) {
-        report(Severity::Error, code.c_str(), line, path,
-               format("%s: no %s %s (%s)", prefix, what, number, held_records(folder)));
+        report(Severity::Error, code.c_str(), line, path(),
+               format("%s: no %s %s (%s)", prefix(), what, number, held_records(folder)));
         return;
     }
     const DictionaryData* record = record_at(folder, number);
     if (!record) {
-        report(Severity::Error, code.c_str(), line, path,
-               format("%s: %s %s is %s, which is no record", prefix, what, number,
+        report(Severity::Error, code.c_str(), line, path(),
+               format("%s: %s %s is %s, which is no record", prefix(), what, number,
                       entry_name(folder, number)));
     } else if (!record->data().get("scene").to_object<PackedScene>()) {
-        report(Severity::Error, code.c_str(), line, path,
-               format("%s: %s %s (%s) has no scene to show", prefix, what, number,
+        report(Severity::Error, code.c_str(), line, path(),
+               format("%s: %s %s (%s) has no scene to show", prefix(), what, number,
                       SourceLocator::relative(record->get_path())));
     }
 }
 
 // bgm n plays music number n - 1 of Audio's list; 0 stops the music.
 void EffectCheck::check_bgm(const Line& line, const Variant& value) {
-    const std::vector<Variant> path = path_of(line, {"effects", "bgm"});
+    const auto path = [&] { return path_of(line, {"effects", "bgm"}); };
     const AssetFolder& music = context_.content.music();
     const auto tracks = static_cast<int64_t>(music.filtered.size());
     if (is_whole_number(value) && value.as_int() >= 0 && value.as_int() <= tracks) return;
-    report(Severity::Error, "effect-bgm", line, path,
+    report(Severity::Error, "effect-bgm", line, path(),
            format("effect bgm %s of line %s: %s; bgm is a music number plus one, 0 stops the "
                   "music (%s holds %s music record%s)",
                   written(value), line.id,
@@ -179,8 +182,10 @@ void EffectCheck::check_cg(const Line& line, const Variant& value) {
 
 // 0 black screen, 1 camera shake, [2, [colour]] camera flash; anything else does nothing.
 void EffectCheck::check_screen(const Line& line, const Variant& value) {
-    const std::vector<Variant> path = path_of(line, {"effects", "screen"});
-    const std::string prefix = format("effect screen %s of line %s", written(value), line.id);
+    const auto path = [&] { return path_of(line, {"effects", "screen"}); };
+    const auto prefix = [&] {
+        return format("effect screen %s of line %s", written(value), line.id);
+    };
     if (value.is_int() && (value.as_int() == 0 || value.as_int() == 1)) return;
     if (value.is_array() && value.as_array().size() >= 2 && value.as_array()[0].is_int() &&
         value.as_array()[0].as_int() == 2) {
@@ -189,16 +194,16 @@ void EffectCheck::check_screen(const Line& line, const Variant& value) {
             is_colour(parameter.as_array()[0])) {
             return;
         }
-        report(Severity::Error, "effect-colour", line, path,
+        report(Severity::Error, "effect-colour", line, path(),
                format("%s: a flash takes a list whose first element is its colour, \"#rrggbb\" "
                       "or \"#aarrggbb\", not %s",
-                      prefix, written(parameter)));
+                      prefix(), written(parameter)));
         return;
     }
-    report(Severity::Error, "effect-screen", line, path,
+    report(Severity::Error, "effect-screen", line, path(),
            format("%s does nothing: screen is 0 (black screen), 1 (camera shake) or [2, "
                   "[colour]] (camera flash)",
-                  prefix));
+                  prefix()));
 }
 
 void EffectCheck::check_portraits(const Line& line, const Variant& value) {
@@ -228,18 +233,19 @@ void EffectCheck::check_portrait(const Line& line, std::vector<Variant> path,
     }
     const int64_t number = character.as_int();
     const AssetFolder& characters = context_.content.characters();
-    const std::string prefix = format("portrait %s of line %s", number, line.id);
+    const auto prefix = [&] { return format("portrait %s of line %s", number, line.id); };
     if (!record_at(characters, number)) {
-        report(Severity::Error, "effect-portrait", line, path,
-               number >= 0 && number < static_cast<int64_t>(characters.unfiltered.size())
-                   ? format("%s: character %s is %s, which is no record", prefix, number,
-                            entry_name(characters, number))
-                   : format("%s: no character %s (%s)", prefix, number, held_records(characters)));
+        report(
+            Severity::Error, "effect-portrait", line, path,
+            number >= 0 && number < static_cast<int64_t>(characters.unfiltered.size())
+                ? format("%s: character %s is %s, which is no record", prefix(), number,
+                         entry_name(characters, number))
+                : format("%s: no character %s (%s)", prefix(), number, held_records(characters)));
         return;
     }
     if (!portrait_of(number).has_scene) {
         report(Severity::Error, "effect-portrait", line, path,
-               format("%s: character %s (%s) has no portrait scene to show", prefix, number,
+               format("%s: character %s (%s) has no portrait scene to show", prefix(), number,
                       SourceLocator::relative(record_at(characters, number)->get_path())));
         return;
     }
@@ -250,32 +256,37 @@ void EffectCheck::check_portrait(const Line& line, std::vector<Variant> path,
         report(Severity::Error, "effect-portrait", line, path,
                format("%s: the parameters %s are neither a map nor null (which removes the "
                       "portrait)",
-                      prefix, written(parameters)));
+                      prefix(), written(parameters)));
         return;
     }
     for (const auto& [name, value] : parameters.as_dictionary()) {
-        std::vector<Variant> at = path;
-        at.push_back(name);
-        check_portrait_parameter(line, at, number, name, value);
+        check_portrait_parameter(line, path, number, name, value);
     }
 }
 
-void EffectCheck::check_portrait_parameter(const Line& line, const std::vector<Variant>& path,
+void EffectCheck::check_portrait_parameter(const Line& line, const std::vector<Variant>& parameters,
                                            int64_t character, const Variant& name,
                                            const Variant& value) {
+    const auto at = [&] {
+        std::vector<Variant> path = parameters;
+        path.push_back(name);
+        return path;
+    };
     const PortraitScene& portrait = portrait_of(character);
     const std::string key = name.to_string();
-    const std::string prefix =
-        format("portrait %s of line %s: %s %s", character, line.id, key, written(value));
+    const auto prefix = [&] {
+        return format("portrait %s of line %s: %s %s", character, line.id, key, written(value));
+    };
     const auto wrong = [&](const char* code, const std::string& why) {
-        report(Severity::Error, code, line, path, prefix + ": " + why);
+        report(Severity::Error, code, line, at(), prefix() + ": " + why);
     };
     if (key == "emot") {
         if (!is_whole_number(value))
             return wrong("effect-portrait", "an expression is a whole number");
         if (portrait.expressions < 0) {
-            report(Severity::Warning, "portrait-parameter", line, path,
-                   prefix + ": the portrait has no Expression state animator, so emot is ignored");
+            report(
+                Severity::Warning, "portrait-parameter", line, at(),
+                prefix() + ": the portrait has no Expression state animator, so emot is ignored");
         } else if (value.as_int() < 0 || value.as_int() >= portrait.expressions) {
             wrong("effect-portrait",
                   format("the portrait's Expression has %s input%s (0-%s)", portrait.expressions,
@@ -284,8 +295,8 @@ void EffectCheck::check_portrait_parameter(const Line& line, const std::vector<V
     } else if (key == "anim") {
         if (!value.is_string()) return wrong("effect-portrait", "an animation is named by a text");
         if (!portrait.has_player) {
-            report(Severity::Warning, "portrait-parameter", line, path,
-                   prefix + ": the portrait has no Anim animation player, so anim is ignored");
+            report(Severity::Warning, "portrait-parameter", line, at(),
+                   prefix() + ": the portrait has no Anim animation player, so anim is ignored");
             return;
         }
         for (const std::string& animation : portrait.animations) {
@@ -306,8 +317,8 @@ void EffectCheck::check_portrait_parameter(const Line& line, const std::vector<V
     } else if (key == "effect") {
         if (!value.is_dictionary()) wrong("effect-portrait", "it takes a map");
     } else {
-        report(Severity::Warning, "portrait-parameter", line, path,
-               prefix + ": no portrait parameter (emot, col, pos, size, anim, effect)");
+        report(Severity::Warning, "portrait-parameter", line, at(),
+               prefix() + ": no portrait parameter (emot, col, pos, size, anim, effect)");
     }
 }
 
@@ -345,14 +356,14 @@ void EffectCheck::check_effect_record(const Line& line, std::vector<Variant> pat
                       written(record), line.id));
         return;
     }
-    const std::string prefix = format("vfx %s of line %s", name.as_string(), line.id);
+    const auto prefix = [&] { return format("vfx %s of line %s", name.as_string(), line.id); };
     if (!context_.content.effect(name.as_string())) {
         std::string known;
         for (const EffectScene& effect : context_.content.effects()) {
             known += (known.empty() ? "" : ", ") + effect.name;
         }
         report(Severity::Error, "effect-vfx", line, path,
-               format("%s: no effect scene %s in Objects/VN/Effects/ (there are: %s)", prefix,
+               format("%s: no effect scene %s in Objects/VN/Effects/ (there are: %s)", prefix(),
                       name.as_string(), known.empty() ? "none" : known));
         return;
     }
@@ -361,36 +372,40 @@ void EffectCheck::check_effect_record(const Line& line, std::vector<Variant> pat
     if (parameters.is_nil()) return;
     if (!parameters.is_dictionary()) {
         report(Severity::Warning, "effect-vfx", line, path,
-               format("%s: the parameters %s are not a map, so none is applied", prefix,
+               format("%s: the parameters %s are not a map, so none is applied", prefix(),
                       written(parameters)));
         return;
     }
     for (const auto& [key, value] : parameters.as_dictionary()) {
-        std::vector<Variant> at = path;
-        at.push_back(key);
-        check_effect_parameter(line, at, name.as_string(), key, value);
+        check_effect_parameter(line, path, name.as_string(), key, value);
     }
 }
 
-void EffectCheck::check_effect_parameter(const Line& line, const std::vector<Variant>& path,
+void EffectCheck::check_effect_parameter(const Line& line, const std::vector<Variant>& parameters,
                                          const std::string& effect, const Variant& name,
                                          const Variant& value) {
+    const auto at = [&] {
+        std::vector<Variant> path = parameters;
+        path.push_back(name);
+        return path;
+    };
     const std::string key = name.to_string();
-    const std::string prefix =
-        format("vfx %s of line %s: %s %s", effect, line.id, key, written(value));
+    const auto prefix = [&] {
+        return format("vfx %s of line %s: %s %s", effect, line.id, key, written(value));
+    };
     if (key == "pos") {
         if (!value.is_number()) {
-            report(Severity::Error, "effect-vfx", line, path, prefix + ": it takes a number");
+            report(Severity::Error, "effect-vfx", line, at(), prefix() + ": it takes a number");
         }
     } else if (key == "value") {
         if (!value.is_array()) {
-            report(Severity::Error, "effect-vfx", line, path,
-                   prefix + ": value is the argument list of the other parameters");
+            report(Severity::Error, "effect-vfx", line, at(),
+                   prefix() + ": value is the argument list of the other parameters");
         }
     } else if (key == "action") {
         if (context_.content.is_one_time(effect)) {
-            report(Severity::Warning, "vfx-parameter", line, path,
-                   prefix + ": a one-time effect has no actions; only props do");
+            report(Severity::Warning, "vfx-parameter", line, at(),
+                   prefix() + ": a one-time effect has no actions; only props do");
             return;
         }
         const Array pair = value.to_array();
@@ -398,11 +413,11 @@ void EffectCheck::check_effect_parameter(const Line& line, const std::vector<Var
             (value.is_array() && is_action(pair.get(0)) && pair.get(1).is_array())) {
             return;
         }
-        report(Severity::Error, "effect-vfx", line, path,
-               prefix + ": an action is advance, remove or enter, or [action, argument list]");
+        report(Severity::Error, "effect-vfx", line, at(),
+               prefix() + ": an action is advance, remove or enter, or [action, argument list]");
     } else {
-        report(Severity::Warning, "vfx-parameter", line, path,
-               prefix + ": no effect parameter (pos, action, value)");
+        report(Severity::Warning, "vfx-parameter", line, at(),
+               prefix() + ": no effect parameter (pos, action, value)");
     }
 }
 
@@ -415,15 +430,15 @@ void EffectCheck::check_cg_states() {
         if (!node.declared || !range || range->y - range->x >= kMaxCheckedIds) continue;
         int64_t shown = -1;
         int64_t state = 0;
+        LineLookup lines(chapters);
         for (auto id = static_cast<int64_t>(range->x); id <= static_cast<int64_t>(range->y); ++id) {
-            const int64_t chapter = chapters.get_chapter_id(static_cast<double>(id));
-            if (chapter < 0) continue;
-            const auto* table = chapters.get_dialog_data().get(chapter).to_object<DictionaryData>();
-            const int64_t index = chapters.get_chapter_dialog_id(chapter, id);
-            const Variant cg =
-                table ? table->data().get(index).to_dictionary().get("effects").to_dictionary().get(
-                            "cg")
-                      : Variant();
+            const LineLookup::Line found = lines.find(id);
+            if (!found.entry || !found.entry->is_dictionary()) continue;
+            const Variant* effects = found.entry->as_dictionary().find("effects");
+            const Variant* value =
+                effects && effects->is_dictionary() ? effects->as_dictionary().find("cg") : nullptr;
+            if (!value) continue;
+            const Variant& cg = *value;
             if (cg.is_int()) {
                 shown = cg.as_int();
                 state = 0;
@@ -431,19 +446,22 @@ void EffectCheck::check_cg_states() {
                 shown = -1;
             } else if (cg.is_bool() && shown >= 0 && record_at(context_.content.cgs(), shown)) {
                 const int64_t states = cg_states(shown);
-                const Line line{table->get_path(), Variant(index), id};
-                const std::vector<Variant> path = path_of(line, {"effects", "cg"});
+                const bool stateless = states < 0;
+                if (!stateless && ++state < states) continue;
+                const Line line{found.table->get_path(), Variant(found.index), id};
                 const std::string cg_name = format(
                     "CG %s (%s)", shown,
                     SourceLocator::relative(record_at(context_.content.cgs(), shown)->get_path()));
-                if (states < 0) {
-                    report(Severity::Warning, "effect-cg-state", line, path,
+                if (stateless) {
+                    report(Severity::Warning, "effect-cg-state", line,
+                           path_of(line, {"effects", "cg"}),
                            format("effect cg true of line %s: %s has no state animator, so the "
                                   "step changes nothing",
                                   id, cg_name));
                     shown = -1;
-                } else if (++state >= states) {
-                    report(Severity::Error, "effect-cg-state", line, path,
+                } else {
+                    report(Severity::Error, "effect-cg-state", line,
+                           path_of(line, {"effects", "cg"}),
                            format("effect cg true of line %s steps %s to state %s, but it has %s "
                                   "state%s (0-%s): the picture stays as it was",
                                   id, cg_name, state, states, states == 1 ? "" : "s", states - 1));

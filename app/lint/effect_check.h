@@ -45,11 +45,12 @@ private:
     void check_screen(const Line& line, const Variant& value);
     void check_portraits(const Line& line, const Variant& value);
     void check_portrait(const Line& line, std::vector<Variant> path, const Variant& record);
-    void check_portrait_parameter(const Line& line, const std::vector<Variant>& path,
+    // parameters: the path of the record's parameters, which hold name.
+    void check_portrait_parameter(const Line& line, const std::vector<Variant>& parameters,
                                   int64_t character, const Variant& name, const Variant& value);
     void check_effects(const Line& line, const Variant& value);
     void check_effect_record(const Line& line, std::vector<Variant> path, const Variant& record);
-    void check_effect_parameter(const Line& line, const std::vector<Variant>& path,
+    void check_effect_parameter(const Line& line, const std::vector<Variant>& parameters,
                                 const std::string& effect, const Variant& name,
                                 const Variant& value);
     void check_cg_states();

@@ -162,7 +162,7 @@ void TextCheck::check_language(size_t index) {
         std::vector<int64_t> missing;
         for (auto id = static_cast<int64_t>(lines.range.x);
              id <= static_cast<int64_t>(lines.range.y); ++id) {
-            if (!languages.translates(format("dialog_%s", id))) missing.push_back(id);
+            if (!languages.translates("dialog_" + std::to_string(id))) missing.push_back(id);
         }
         if (missing.empty()) continue;
         context_.report.error(

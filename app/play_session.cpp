@@ -6,6 +6,7 @@
 #include "engine/audio/audio_server.h"
 #include "engine/core/format.h"
 #include "engine/core/print.h"
+#include "engine/gui/theme.h"
 #include "engine/input/input_map.h"
 #include "engine/io/packed_scene.h"
 #include "engine/io/scene_switcher.h"
@@ -35,6 +36,8 @@ IoResult<std::unique_ptr<PlaySession>> PlaySession::open(const Settings& setting
     std::unique_ptr<PlaySession> session(new PlaySession(settings.project));
     if (IoStatus status = session->open_project(settings); !status.ok()) return status;
     session->mount_packs();
+    // The controls' default theme is made again, from this project's settings and files.
+    Theme::set_default({});
     session->load_translations();
     session->load_input_actions();
     if (IoStatus status = session->open_display(settings.headless); !status.ok()) return status;
@@ -157,17 +160,19 @@ IoStatus PlaySession::open_display(bool headless) {
                                         kLargestSide));
     }
     display.headless = headless;
-    // The window's failure is told in one line of our own.
-    std::string reason;
+    // A window that cannot be opened is told in one line of our own.
+    std::vector<std::string> lines;
     {
-        PrintCapture capture([&](std::string_view line) { reason = line; });
+        PrintCapture capture([&](std::string_view line) { lines.emplace_back(line); });
         display_ = DisplayServer::create(display);
     }
     if (!display_) {
+        const std::string reason = lines.empty() ? "no reason given" : lines.back();
         if (headless) return IoStatus::failure(Error::Failed, reason);
         return IoStatus::failure(Error::Failed, "No display to open a window on (" + reason +
                                                     "); use --headless to run without one");
     }
+    for (const std::string& line : lines) print_line(line);
     const std::string cursor = settings().custom_cursor();
     if (!cursor.empty()) {
         const Ref<Texture> picture = project_.loader().load_as<Texture>(cursor);

@@ -21,7 +21,6 @@ public:
 
     // The seconds of the frame that starts now.
     double tick();
-    bool is_fixed() const { return !now_; }
 
 private:
     FrameClock(double step, Now now) : step_(step), now_(std::move(now)) {}

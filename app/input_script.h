@@ -59,7 +59,6 @@ public:
     const std::string& name() const { return name_; }
     // The steps whose time has come by now, each given once, in order.
     std::vector<Step> take_due(double now);
-    bool finished() const { return next_ >= steps_.size(); }
 
 private:
     std::string name_;

@@ -27,7 +27,6 @@ public:
     IoStatus check_actions(const InputMap& map) const;
     // Queues the input of the steps due by now into tree; gives what else they ask for.
     Due play_due(double now, SceneTree& tree);
-    bool finished() const { return script_.finished(); }
     // Whether a step of the script ends the run.
     bool ends_run() const;
 

@@ -35,10 +35,10 @@ public:
     // The exit status of the run: the game's (SceneTree::quit), else 1 when a screenshot could
     // not be saved, else 0.
     int run();
-    // One frame; false when the run ends with it.
-    bool step_frame();
 
 private:
+    // One frame; false when the run ends with it.
+    bool step_frame();
     void take_screenshots(const std::vector<std::string>& files);
 
     PlaySession& session_;

@@ -9,7 +9,6 @@ using namespace std::chrono_literals;
 
 TEST(FrameClock, FixedStepsAreExact) {
     FrameClock clock = FrameClock::fixed(50);
-    EXPECT_TRUE(clock.is_fixed());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(clock.tick(), 1.0 / 50);
     EXPECT_EQ(FrameClock::fixed(0).tick(), 1.0);  // no rate below one frame a second
 }
@@ -17,7 +16,6 @@ TEST(FrameClock, FixedStepsAreExact) {
 TEST(FrameClock, RealTimeStepsFollowTheClockAndAreCappedAfterAStall) {
     FrameClock::TimePoint now{};
     FrameClock clock = FrameClock::real_time(60, [&] { return now; });
-    EXPECT_FALSE(clock.is_fixed());
     struct Case {
         std::chrono::milliseconds passed;
         double step;

@@ -79,9 +79,8 @@ TEST(InputScriptPlayer, QueuesWhatAHandWouldDoForEachDueStep) {
     const InputScriptPlayer::Due shots = player.play_due(0.5, tree);
     EXPECT_EQ(shots.screenshots, (std::vector<std::string>{"a.png", "b.png"}));
     EXPECT_FALSE(shots.quit);
-    EXPECT_FALSE(player.finished());
     EXPECT_TRUE(player.play_due(1.0, tree).quit);
-    EXPECT_TRUE(player.finished());
+    EXPECT_FALSE(player.play_due(9.0, tree).quit);  // each step comes due once
 }
 
 TEST(InputScriptPlayer, RefusesActionsThatTheInputMapLacks) {

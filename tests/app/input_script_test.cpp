@@ -130,9 +130,7 @@ TEST(InputScript, GivesEachStepOnceWhenItsTimeHasCome) {
     ASSERT_EQ(due.size(), 3u);
     EXPECT_EQ(due[0].keycode, InputEventKey::key_code("A"));
     EXPECT_EQ(due[2].kind, Kind::Screenshot);
-    EXPECT_FALSE(script.finished());
     EXPECT_EQ(script.take_due(5.0).size(), 1u);
-    EXPECT_TRUE(script.finished());
     EXPECT_TRUE(script.take_due(9.0).empty());
 }
 

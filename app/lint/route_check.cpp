@@ -301,13 +301,14 @@ void RouteCheck::check_choice(const RouteNode& node) {
     }
     for (const int64_t port : ports) {
         std::vector<std::string> without;
-        int64_t shown = most;
+        std::vector<std::string> shown;
         for (size_t l = 0; l < counts.size(); ++l) {
             if (counts[l] > port) continue;
             without.push_back(languages.list()[l].code);
-            shown = std::min(shown, counts[l]);
+            shown.push_back(format("%s answer%s in %s", counts[l], counts[l] == 1 ? "" : "s",
+                                   languages.list()[l].code));
         }
-        if (without.empty()) continue;
+        if (shown.empty()) continue;
         size_t connection = 0;
         for (const size_t i : graph_.exits(node.name)) {
             if (graph_.connections()[i].port.equals_loosely(Variant(port))) {
@@ -317,9 +318,8 @@ void RouteCheck::check_choice(const RouteNode& node) {
         }
         context_.report.error(
             "choice-port-without-answer", connection_place(connection, "from_port"),
-            format("%s: port %s has no answer text in %s, where the menu shows %s answer%s and "
-                   "stops at choice_%s_%s, which has no translation",
-                   title, port, joined(without), shown, shown == 1 ? "" : "s", index, shown),
+            format("%s: port %s has no answer in %s: the menu shows %s, without choice_%s_%s",
+                   title, port, joined(without), joined(shown), index, port),
             {node.name});
     }
 }

@@ -23,9 +23,12 @@ GraphRun run_graph(const std::string& arguments, const std::string& output) {
     TemporaryFolder folder;
     const auto quoted = [](const std::string& text) { return "'" + text + "'"; };
     const std::string path = (folder / output).string();
-    const std::string command = quoted(VN_PROGRAM) + " graph --project " +
-                                quoted(test::lint_fixture("clean")) + " " + arguments + " -o " +
-                                quoted(path) + " 2>" + quoted((folder / "err").string());
+    // graphviz and the font libraries keep allocations to the end of the process, so a
+    // sanitizer build looks for leaks of this code in the in-process tests of the picture.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + quoted(VN_PROGRAM) +
+                                " graph --project " + quoted(test::lint_fixture("clean")) + " " +
+                                arguments + " -o " + quoted(path) + " 2>" +
+                                quoted((folder / "err").string());
     const int raw = std::system(command.c_str());
     const auto text = [](const std::vector<uint8_t>& bytes) {
         return std::string(bytes.begin(), bytes.end());

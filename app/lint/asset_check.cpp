@@ -1,5 +1,6 @@
 #include "app/lint/asset_check.h"
 
+#include "app/lint/scene_outline.h"
 #include "engine/audio/audio_stream.h"
 #include "engine/core/class_info.h"
 #include "engine/core/format.h"
@@ -111,9 +112,10 @@ void AssetCheck::check_effect_scenes() {
                        effect.name, SourceLocator::relative(effect.path), problem.message));
             continue;
         }
-        const std::string type = effect.scene->root().type;
+        const SceneOutline outline(*effect.scene);
+        const std::string type = outline.type_of(outline.root());
         const ClassInfo* info = ClassDB::find(type);
-        if (effect.scene->root().instance || (info && info->is_a("VNEffect"))) continue;
+        if (info && info->is_a("VNEffect")) continue;
         context_.report.warning(
             "effect-scene-root", SourceLocator::at_line(effect.path, effect.scene->root().line),
             format("effect %s: the root of %s is a %s, not a VNEffect or VNProps, so it has no "

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -29,7 +28,6 @@ public:
     const Place* find(std::initializer_list<Variant> path) const {
         return find(std::span<const Variant>(path.begin(), path.size()));
     }
-    size_t size() const { return places_.size(); }
 
 private:
     static std::string key_of(std::span<const Variant> path);

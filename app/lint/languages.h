@@ -42,7 +42,9 @@ public:
     const std::vector<PoFile>& po_files() const { return po_files_; }
     bool empty() const { return languages_.empty(); }
 
-    // Chooses the language in which translates() and answer_count() look keys up.
+    // Chooses the language in which translates() and answer_count() look keys up. Lookups
+    // leave the languages as they are and only switch the translation server's locale, so
+    // they are const; the counts of answers are kept once counted.
     void select(size_t language) const;
     bool translates(std::string_view key) const;
     // The answers of choice index that the choice menu shows in the chosen language: the keys

@@ -43,9 +43,7 @@ void RouteCheck::run() {
     check_connections();
     check_reachable();
     for (const RouteNode& node : graph_.nodes()) {
-        if (node.declared && (node.type == kDialog || node.type == kChoice)) {
-            check_dead_end(node);
-        }
+        if (node.declared && node.type == kDialog) check_dead_end(node);
         if (node.declared && node.type == kChoice) check_choice(node);
     }
     check_loops();
@@ -223,7 +221,6 @@ std::string RouteCheck::targets_of(const RouteNode& node, const Variant* port) c
 }
 
 void RouteCheck::check_dead_end(const RouteNode& node) {
-    if (node.type == kChoice) return;  // a choice stops where an answer leads nowhere
     bool moves = false;
     for (const RouteNode* target : graph_.walk_targets(node))
         moves = moves || RouteGraph::moves_story(*target);

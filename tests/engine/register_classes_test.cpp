@@ -17,7 +17,9 @@ TEST(RegisterEngineClassesTest, EntersEveryClassThatHasARegistryTable) {
         const ClassInfo* info = ClassDB::find(table.class_name);
         EXPECT_NE(info, nullptr) << table.class_name << " (" << table.file
                                  << ") is missing from register_engine_classes()";
-        if (info) EXPECT_EQ(info->name(), table.class_name);
+        if (info) {
+            EXPECT_EQ(info->name(), table.class_name);
+        }
     }
 }
 

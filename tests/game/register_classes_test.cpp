@@ -17,7 +17,9 @@ TEST(RegisterGameClassesTest, EntersEveryClassThatHasARegistryTable) {
         const ClassInfo* info = ClassDB::find(table.class_name);
         EXPECT_NE(info, nullptr) << table.class_name << " (" << table.file
                                  << ") is missing from register_game_classes()";
-        if (info) EXPECT_EQ(info->name(), table.class_name);
+        if (info) {
+            EXPECT_EQ(info->name(), table.class_name);
+        }
     }
 }
 

@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "tests/app/program_fixture.h"
+#include "tests/support/program_run.h"
 
 namespace vn {
 namespace {
 
 using test::ProgramFixture;
 using test::TemporaryFolder;
-
-std::string quoted(const std::string& text) {
-    return "'" + text + "'";
-}
+using test::shell_quoted;
 
 // vn play on the fixture in a window of a virtual screen: the script clicks the toggle
 // button between two screenshots, which show the window's picture before and after.
@@ -32,16 +28,14 @@ TEST(PlayWindow, AClickInTheWindowPressesTheButton) {
     // sanitizer build, leaks are not looked for here: the system's window and graphics
     // libraries (D-Bus, the GL driver it unloads) keep allocations to the end, which the
     // headless tests of the same code do not have.
-    const std::string command =
-        "timeout 60 " + quoted(VN_XVFB_RUN) + " -a -s '-screen 0 640x480x24' env " +
-        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + quoted(VN_PROGRAM) +
-        " play --project " + quoted(ProgramFixture::folder()) + " --user-dir " +
-        quoted((folder / "user").string()) + " --input " + quoted((folder / "run.input").string()) +
-        " >" + quoted((folder / "out").string()) + " 2>&1";
-    const int raw = std::system(command.c_str());
-    const std::vector<uint8_t> out = TemporaryFolder::read(folder / "out");
-    const std::string printed(out.begin(), out.end());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << printed;
+    const test::ProgramRun run = test::run_command(
+        "timeout 60 " + shell_quoted(VN_XVFB_RUN) + " -a -s '-screen 0 640x480x24' env " +
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + shell_quoted(VN_PROGRAM) +
+        " play --project " + shell_quoted(ProgramFixture::folder()) + " --user-dir " +
+        shell_quoted((folder / "user").string()) + " --input " +
+        shell_quoted((folder / "run.input").string()) + " 2>&1");
+    const std::string& printed = run.out;
+    ASSERT_EQ(run.status, 0) << printed;
     EXPECT_NE(printed.find("Screenshot saved at " + after.string()), std::string::npos) << printed;
 
     const Ref<Image> first = test::read_png(before);

@@ -1,25 +1,19 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/image/image.h"
 #include "engine/io/dictionary_data.h"
 #include "engine/io/encrypted_file.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temporary_folder.h"
 
 namespace vn {
 namespace {
 
 using Objects = ValueCodec::Objects;
+using test::ProgramRun;
 using test::TemporaryFolder;
-
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 // A project whose three kinds of file each have a password of their own, and the player's
 // folder with one file of each kind.
@@ -64,20 +58,8 @@ settings:
     }
 
     ProgramRun dump(const std::string& arguments) const {
-        const auto quoted = [](const std::string& text) { return "'" + text + "'"; };
-        const std::string command = quoted(VN_PROGRAM) + " file dump --project " +
-                                    quoted(project.string()) + " " + arguments + " >" +
-                                    quoted((folder / "out").string()) + " 2>" +
-                                    quoted((folder / "err").string());
-        const int raw = std::system(command.c_str());
-        ProgramRun run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        const auto text = [](const std::vector<uint8_t>& bytes) {
-            return std::string(bytes.begin(), bytes.end());
-        };
-        run.out = text(TemporaryFolder::read(folder / "out"));
-        run.err = text(TemporaryFolder::read(folder / "err"));
-        return run;
+        return test::run_command(test::shell_quoted(VN_PROGRAM) + " file dump --project " +
+                                 test::shell_quoted(project.string()) + " " + arguments);
     }
 
     TemporaryFolder folder;

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tests/app/lint/fixture_findings.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temporary_folder.h"
 
 namespace vn {
@@ -21,20 +20,15 @@ struct GraphRun {
 
 GraphRun run_graph(const std::string& arguments, const std::string& output) {
     TemporaryFolder folder;
-    const auto quoted = [](const std::string& text) { return "'" + text + "'"; };
     const std::string path = (folder / output).string();
     // graphviz and the font libraries keep allocations to the end of the process, so a
     // sanitizer build looks for leaks of this code in the in-process tests of the picture.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + quoted(VN_PROGRAM) +
-                                " graph --project " + quoted(test::lint_fixture("clean")) + " " +
-                                arguments + " -o " + quoted(path) + " 2>" +
-                                quoted((folder / "err").string());
-    const int raw = std::system(command.c_str());
-    const auto text = [](const std::vector<uint8_t>& bytes) {
-        return std::string(bytes.begin(), bytes.end());
-    };
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text(TemporaryFolder::read(path)),
-            text(TemporaryFolder::read(folder / "err"))};
+    const test::ProgramRun run = test::run_command(
+        "ASAN_OPTIONS=detect_leaks=0 " + test::shell_quoted(VN_PROGRAM) + " graph --project " +
+        test::shell_quoted(test::lint_fixture("clean")) + " " + arguments + " -o " +
+        test::shell_quoted(path));
+    const std::vector<uint8_t> picture = TemporaryFolder::read(path);
+    return {run.status, std::string(picture.begin(), picture.end()), run.err};
 }
 
 // The SVG group that graphviz writes for the element of that id.

@@ -1,38 +1,23 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/format.h"
 #include "engine/io/json_reader.h"
 #include "tests/app/lint/fixture_findings.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temporary_folder.h"
 
 namespace vn {
 namespace {
 
+using test::ProgramRun;
 using test::TemporaryFolder;
 
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 ProgramRun run_lint(const std::string& project, const std::string& arguments = {}) {
-    TemporaryFolder folder;
-    const auto quoted = [](const std::string& text) { return "'" + text + "'"; };
-    const std::string command = quoted(VN_PROGRAM) + " lint --project " + quoted(project) + " " +
-                                arguments + " >" + quoted((folder / "out").string()) + " 2>" +
-                                quoted((folder / "err").string());
-    const int raw = std::system(command.c_str());
-    const auto text = [](const std::vector<uint8_t>& bytes) {
-        return std::string(bytes.begin(), bytes.end());
-    };
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text(TemporaryFolder::read(folder / "out")),
-            text(TemporaryFolder::read(folder / "err"))};
+    return test::run_command(test::shell_quoted(VN_PROGRAM) + " lint --project " +
+                             test::shell_quoted(project) + " " + arguments);
 }
 
 bool has_errors(const test::FixtureFindings& fixture) {

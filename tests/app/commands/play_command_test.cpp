@@ -1,44 +1,23 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "tests/app/program_fixture.h"
+#include "tests/support/program_run.h"
 
 namespace vn {
 namespace {
 
 using test::ProgramFixture;
+using test::ProgramRun;
 using test::TemporaryFolder;
-
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& text) {
-    return "'" + text + "'";
-}
+using test::shell_quoted;
 
 // Runs `vn play` with the arguments given, after the environment changes given (for env).
-ProgramRun run_play(const TemporaryFolder& folder, const std::string& arguments,
-                    const std::string& environment = "") {
-    std::string command = environment.empty() ? "" : "env " + environment + " ";
-    command += quoted(VN_PROGRAM) + " play " + arguments;
-    command += " >" + quoted((folder / "out").string());
-    command += " 2>" + quoted((folder / "err").string());
-    const int raw = std::system(command.c_str());
-    ProgramRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    const auto text = [](const std::vector<uint8_t>& bytes) {
-        return std::string(bytes.begin(), bytes.end());
-    };
-    run.out = text(TemporaryFolder::read(folder / "out"));
-    run.err = text(TemporaryFolder::read(folder / "err"));
-    return run;
+ProgramRun run_play(const std::string& arguments, const std::string& environment = "") {
+    const std::string prefix = environment.empty() ? "" : "env " + environment + " ";
+    return test::run_command(prefix + shell_quoted(VN_PROGRAM) + " play " + arguments);
 }
 
 void write(const std::filesystem::path& file, const std::string& text) {
@@ -52,10 +31,10 @@ TEST(PlayCommand, PlaysTheFixtureHeadlessFromAnInputScript) {
     const auto after = folder / "after.png";
     write(folder / "run.input", "1 click 80 40\n1 screenshot " + after.string() + "\n2 quit\n");
     const ProgramRun run =
-        run_play(folder, "--project " + quoted(ProgramFixture::folder()) + " --headless" +
-                             " --user-dir " + quoted((folder / "user").string()) + " --input " +
-                             quoted((folder / "run.input").string()) + " --screenshot " +
-                             quoted("0.25:" + early.string()));
+        run_play("--project " + shell_quoted(ProgramFixture::folder()) + " --headless" +
+                             " --user-dir " + shell_quoted((folder / "user").string()) + " --input " +
+                             shell_quoted((folder / "run.input").string()) + " --screenshot " +
+                             shell_quoted("0.25:" + early.string()));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out, "Screenshot saved at " + early.string() + "\nScreenshot saved at " +
                            after.string() + "\n");
@@ -71,17 +50,17 @@ TEST(PlayCommand, PlaysTheFixtureHeadlessFromAnInputScript) {
 
 TEST(PlayCommand, EndsAfterTheTimeGiven) {
     TemporaryFolder folder;
-    const ProgramRun run = run_play(folder, "--project " + quoted(ProgramFixture::folder()) +
+    const ProgramRun run = run_play("--project " + shell_quoted(ProgramFixture::folder()) +
                                                 " --headless --quit-after 0.5 --user-dir " +
-                                                quoted((folder / "user").string()));
+                                                shell_quoted((folder / "user").string()));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out + run.err, "");
 }
 
 TEST(PlayCommand, RefusesWhatItCannotPlayWithAClearMessage) {
     TemporaryFolder folder;
-    const std::string fixture = " --project " + quoted(ProgramFixture::folder());
-    const std::string user = " --user-dir " + quoted((folder / "user").string());
+    const std::string fixture = " --project " + shell_quoted(ProgramFixture::folder());
+    const std::string user = " --user-dir " + shell_quoted((folder / "user").string());
     write(folder / "empty/readme.txt", "no game here");
     write(folder / "broken/project.yaml",
           "application: {id: broken, main_scene: res://Scenes/none.scene}\n"
@@ -93,9 +72,9 @@ TEST(PlayCommand, RefusesWhatItCannotPlayWithAClearMessage) {
         std::string environment = "";
     };
     const Case cases[] = {
-        {"--project " + quoted((folder / "empty").string()) + " --headless" + user,
+        {"--project " + shell_quoted((folder / "empty").string()) + " --headless" + user,
          "is not a game project: it has no project.yaml"},
-        {"--project " + quoted((folder / "broken").string()) + " --headless" + user,
+        {"--project " + shell_quoted((folder / "broken").string()) + " --headless" + user,
          "vn play: The main scene res://Scenes/none.scene is not a scene that loads"},
         {fixture + " --headless --bogus", "--bogus"},
         {fixture + " --headless --fixed-fps 0", "--fixed-fps"},
@@ -103,9 +82,9 @@ TEST(PlayCommand, RefusesWhatItCannotPlayWithAClearMessage) {
          "vn play: --screenshot 1:shot.jpg: expected a file name ending in .png after the colon"},
         {fixture + " --headless --screenshot soon:shot.png",
          "vn play: --screenshot soon:shot.png: 'soon' is not a time in seconds"},
-        {fixture + " --headless --input " + quoted((folder / "none.input").string()),
+        {fixture + " --headless --input " + shell_quoted((folder / "none.input").string()),
          "vn play: Cannot read the input script"},
-        {fixture + " --headless" + user + " --input " + quoted((folder / "jump.input").string()),
+        {fixture + " --headless" + user + " --input " + shell_quoted((folder / "jump.input").string()),
          "jump.input:1: no input action 'jump'"},
         {fixture + user,
          "vn play: No display to open a window on (Cannot open a window: there is no screen to "
@@ -114,7 +93,7 @@ TEST(PlayCommand, RefusesWhatItCannotPlayWithAClearMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const ProgramRun run = run_play(folder, c.arguments, c.environment);
+        const ProgramRun run = run_play(c.arguments, c.environment);
         EXPECT_NE(run.status, 0);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }

@@ -1,43 +1,22 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
-#include "tests/support/temporary_folder.h"
+#include "tests/support/program_run.h"
 
 namespace vn {
 namespace {
 
-using test::TemporaryFolder;
-
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using test::ProgramRun;
+using test::run_command;
+using test::shell_quoted;
 
 // Runs `vn state` on the two-chapter fixture with the arguments given.
 ProgramRun run_state(const std::string& arguments) {
-    TemporaryFolder folder;
-    const auto quoted = [](const std::string& text) { return "'" + text + "'"; };
-    std::string command = quoted(VN_PROGRAM);
-    command += " state --project ";
-    std::string project = VN_STORY_FIXTURES;
-    project += "/two_chapters";
-    command += quoted(project);
-    command += " " + arguments;
-    command += " >" + quoted((folder / "out").string());
-    command += " 2>" + quoted((folder / "err").string());
-    const int raw = std::system(command.c_str());
-    ProgramRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    const auto text = [](const std::vector<uint8_t>& bytes) {
-        return std::string(bytes.begin(), bytes.end());
-    };
-    run.out = text(TemporaryFolder::read(folder / "out"));
-    run.err = text(TemporaryFolder::read(folder / "err"));
-    return run;
+    const std::filesystem::path project = std::filesystem::path(VN_STORY_FIXTURES) / "two_chapters";
+    return run_command(shell_quoted(VN_PROGRAM) + " state --project " +
+                       shell_quoted(project.string()) + " " + arguments);
 }
 
 TEST(StateCommand, PrintsWhatALoadAtTheLineRebuilds) {

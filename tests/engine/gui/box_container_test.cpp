@@ -68,12 +68,12 @@ TEST_F(BoxContainerTest, LaysChildrenOutAlongItsAxis) {
         box->set_separation(10);
         box->set_alignment(c.alignment);
         std::vector<Control*> children;
-        for (const Child& spec : c.children) {
+        for (const Child& wanted : c.children) {
             Control* child = add(new Control(), box);
-            child->set_custom_minimum_size(spec.minimum);
-            child->set_size_flags(VERTICAL, spec.flags_along);
-            child->set_size_flags(HORIZONTAL, spec.flags_across);
-            child->set_stretch_ratio(spec.ratio);
+            child->set_custom_minimum_size(wanted.minimum);
+            child->set_size_flags(VERTICAL, wanted.flags_along);
+            child->set_size_flags(HORIZONTAL, wanted.flags_across);
+            child->set_stretch_ratio(wanted.ratio);
             children.push_back(child);
         }
         step();  // layouts happen at the end of the frame

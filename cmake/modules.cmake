@@ -2,12 +2,25 @@
 
 set(VN_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
+# One precompiled header for every library, program and test: the engine core's class
+# registry, which nearly every file includes. It is compiled once and reused by all.
+add_library(vn_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+target_include_directories(vn_pch PRIVATE ${PROJECT_SOURCE_DIR})
+target_compile_options(vn_pch PRIVATE ${VN_WARNINGS})
+target_precompile_headers(vn_pch PRIVATE
+  $<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/engine/core/class_builder.h>)
+
+function(vn_use_pch target)
+  target_precompile_headers(${target} REUSE_FROM vn_pch)
+endfunction()
+
 # vn_add_module(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 # Makes the static library vn_<name>. Headers are included by their path from the
 # repository root ("engine/core/variant.h"), so every include shows its layer.
 function(vn_add_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(vn_${name} STATIC ${ARG_SOURCES})
+  vn_use_pch(vn_${name})
   target_include_directories(vn_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(vn_${name} PRIVATE ${VN_WARNINGS})
   target_link_libraries(vn_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
@@ -18,6 +31,7 @@ endfunction()
 function(vn_add_game_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(vngame_${name} STATIC ${ARG_SOURCES})
+  vn_use_pch(vngame_${name})
   target_include_directories(vngame_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(vngame_${name} PRIVATE ${VN_WARNINGS})
   target_link_libraries(vngame_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
@@ -28,6 +42,7 @@ endfunction()
 function(vn_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  vn_use_pch(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VN_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} vn_test_support GTest::gtest GTest::gmock GTest::gtest_main)
@@ -41,6 +56,7 @@ endfunction()
 function(vn_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  vn_use_pch(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_compile_options(${name} PRIVATE ${VN_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark_main)

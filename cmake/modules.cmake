@@ -14,27 +14,25 @@ function(vn_use_pch target)
   target_precompile_headers(${target} REUSE_FROM vn_pch)
 endfunction()
 
-# vn_add_module(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
-# Makes the static library vn_<name>. Headers are included by their path from the
-# repository root ("engine/core/variant.h"), so every include shows its layer.
-function(vn_add_module name)
+# A static library of one layer. Headers are included by their path from the repository
+# root ("engine/core/variant.h"), so every include shows its layer.
+function(vn_add_layer_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(vn_${name} STATIC ${ARG_SOURCES})
-  vn_use_pch(vn_${name})
-  target_include_directories(vn_${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(vn_${name} PRIVATE ${VN_WARNINGS})
-  target_link_libraries(vn_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  vn_use_pch(${target})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${VN_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# vn_add_game_module(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
-# The same for a subsystem of the game: the static library vngame_<name>.
+# vn_add_module(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...]): the engine module vn_<name>.
+function(vn_add_module name)
+  vn_add_layer_library(vn_${name} ${ARGN})
+endfunction()
+
+# vn_add_game_module(<name> ...): the same for a subsystem of the game, vngame_<name>.
 function(vn_add_game_module name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(vngame_${name} STATIC ${ARG_SOURCES})
-  vn_use_pch(vngame_${name})
-  target_include_directories(vngame_${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(vngame_${name} PRIVATE ${VN_WARNINGS})
-  target_link_libraries(vngame_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  vn_add_layer_library(vngame_${name} ${ARGN})
 endfunction()
 
 # vn_add_test(<name> SOURCES ... LIBS ...)

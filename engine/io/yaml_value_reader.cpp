@@ -306,6 +306,15 @@ std::optional<YamlValueReader::Built> YamlValueReader::read_scalar() {
     return Built{std::move(value), 1, 0};
 }
 
+bool YamlValueReader::enter_collection(const YamlMark& mark, int depth) {
+    if (depth >= kMaxDepth) {
+        fail(mark, "the data is nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        return false;
+    }
+    ++parsed_nodes_;
+    return stream_.advance();
+}
+
 std::optional<YamlValueReader::Built> YamlValueReader::read_sequence(int depth) {
     const YamlMark mark = stream_.current().mark;
     const std::string tag = stream_.current().tag;
@@ -313,12 +322,7 @@ std::optional<YamlValueReader::Built> YamlValueReader::read_sequence(int depth) 
         fail(mark, "unknown tag " + shown_tag(tag) + " on a list");
         return std::nullopt;
     }
-    if (depth >= kMaxDepth) {
-        fail(mark, "the data is nested deeper than " + std::to_string(kMaxDepth) + " levels");
-        return std::nullopt;
-    }
-    ++parsed_nodes_;
-    if (!stream_.advance()) return std::nullopt;
+    if (!enter_collection(mark, depth)) return std::nullopt;
 
     Built built{Array(), 1, 1};
     Array items;
@@ -361,12 +365,7 @@ std::optional<YamlValueReader::Built> YamlValueReader::read_mapping(int depth) {
         fail(mark, "unknown tag " + shown_tag(tag) + " on a map");
         return std::nullopt;
     }
-    if (depth >= kMaxDepth) {
-        fail(mark, "the data is nested deeper than " + std::to_string(kMaxDepth) + " levels");
-        return std::nullopt;
-    }
-    ++parsed_nodes_;
-    if (!stream_.advance()) return std::nullopt;
+    if (!enter_collection(mark, depth)) return std::nullopt;
 
     Built built{Variant(), 1, 1};
     Dictionary map;

@@ -55,6 +55,8 @@ private:
 
     std::optional<Built> read_node(int depth);
     std::optional<Built> read_scalar();
+    // Past a list's or map's start event, within the depth limit.
+    bool enter_collection(const YamlMark& mark, int depth);
     std::optional<Built> read_sequence(int depth);
     std::optional<Built> read_mapping(int depth);
     std::optional<Built> read_alias(int depth);

@@ -1,36 +1,18 @@
 // Writing the system file (sealed, atomic and flushed to the disk) and reading it back, for a
 // value of 64 KiB: the write happens after every newly read line.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
+#include "bench/support/scratch_folder.h"
 #include "engine/io/encrypted_file.h"
 
 namespace vn {
 namespace {
 
 using Objects = ValueCodec::Objects;
-
-// A folder of its own under the temporary folder, removed at the end of the benchmark.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vn-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code error;
-        if (!path_.empty()) std::filesystem::remove_all(path_, error);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using bench::ScratchFolder;
 
 // 3,855 ranges of 17 bytes each: 64 KiB in the stored form.
 Variant value_of_64_kib() {

@@ -2,38 +2,21 @@
 // sealed and flushed write of the whole system file that follows it. It happens on every
 // line the player has not read before.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
+#include "bench/support/scratch_folder.h"
 #include "engine/core/print.h"
 #include "game/persistence/system_record.h"
 
 namespace vn {
 namespace {
 
+using bench::ScratchFolder;
+
 constexpr int kRanges = 5000;
 constexpr int kRangeSpacing = 10;  // ranges (10 i, 10 i + 1): room for 8 new ids behind each
-
-// A folder of its own under the temporary folder, removed at the end of the benchmark.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vn-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code error;
-        if (!path_.empty()) std::filesystem::remove_all(path_, error);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 void SystemRecordAddReadedWith5000Ranges(benchmark::State& state) {
     const PrintCapture quiet([](std::string_view) {});  // the trace lines of the first start
